@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Types.h"
+
+// The puzzle itself: a pattern of rectangles that all contain the board's middle, with
+// pairwise different areas, and the working copy a try removes them from. Fields are open
+// to the play field and the main window, which read and write them directly.
+class TGamePattern {
+public:
+    TGamePattern() = default;
+    virtual ~TGamePattern() = default;
+
+    void Clear();
+    void Generate();
+    void StartTry();
+    void RemoveAt(int32_t index);
+    int32_t IndexAt(int32_t x, int32_t y) const;
+    uint8_t CoverCount(int32_t x, int32_t y) const;
+    bool HasFreeCorner(int32_t index) const;
+    int32_t ExpectedIndex() const;
+    int32_t RemainingCount() const;
+    bool HasPattern() const;
+
+    int32_t FCount = 6;
+    std::vector<TRect> FRectangles;
+    std::vector<TRect> FRemaining;
+    int32_t FSelected = -1;
+    int32_t FTryCount = 0;
+    int32_t FMissCount = 0;
+
+    static constexpr int32_t MaxCount = 12;
+
+private:
+    void AssignCoordinates();
+    bool HasEqualAreas() const;
+};
