@@ -2,6 +2,7 @@
 
 #include "app/ClampValue.h"
 #include "app/RectangleCount.h"
+#include "support/ScriptedPrompter.h"
 
 TEST(ClampValueTest, Table)
 {
@@ -31,5 +32,25 @@ TEST(RectangleCountTest, TypedTexts)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RectangleCountFromText(c.text, current), c.count) << '"' << c.text << '"';
+    }
+}
+
+TEST(RectangleCountTest, AskedWithTheCurrentCount)
+{
+    struct Case {
+        std::optional<std::string> answer; // nothing: cancelled
+        std::optional<int32_t> count;
+    } cases[] = {
+        {std::nullopt, std::nullopt}, {"9", 9}, {"13", 12}, {"-5", 1}, {"", 7}, {"12 ", 7}, {"$C", 12},
+    };
+    for (const Case& c : cases) {
+        TScriptedPrompter prompter;
+        prompter.Answers.push_back(c.answer);
+        EXPECT_EQ(AskRectangleCount(prompter, 7), c.count) << c.answer.value_or("<cancelled>");
+        ASSERT_EQ(prompter.Questions.size(), 1u);
+        EXPECT_EQ(prompter.Questions[0].Caption, "Rectangle Count");
+        EXPECT_EQ(prompter.Questions[0].Prompt, "Enter rectangle count. (1-12)");
+        EXPECT_EQ(prompter.Questions[0].Text, "7");
+        EXPECT_TRUE(prompter.Messages.empty());
     }
 }
