@@ -90,7 +90,7 @@ static void BM_StepRoundTripWaitFor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * StepsPerBatch);
     state.SetLabel("time per 1000 steps");
 }
-BENCHMARK(BM_StepRoundTripWaitFor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepRoundTripWaitFor)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // The same, served by Qt's event loop, as while the game runs.
 static void BM_StepRoundTripEventLoop(benchmark::State& state)
@@ -108,7 +108,7 @@ static void BM_StepRoundTripEventLoop(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * StepsPerBatch);
     state.SetLabel("time per 1000 steps");
 }
-BENCHMARK(BM_StepRoundTripEventLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepRoundTripEventLoop)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Processor time of the whole process while a frame timer of 50 ms with an empty handler
 // runs its event loop for two seconds and nothing else happens.
