@@ -5,6 +5,9 @@
 
 #include "platform/Types.h"
 
+class TCanvas;
+class TImageList;
+
 // The puzzle itself: a pattern of rectangles that all contain the board's middle, with
 // pairwise different areas, and the working copy a try removes them from. Fields are open
 // to the play field and the main window, which read and write them directly.
@@ -23,6 +26,15 @@ public:
     int32_t ExpectedIndex() const;
     int32_t RemainingCount() const;
     bool HasPattern() const;
+
+    // Paints the whole board for a try in progress or finished: field, remaining
+    // rectangles, status icon and, once the board is empty, the result bubble. Draws
+    // nothing before the first try.
+    void Draw(TCanvas& canvas, const TImageList& images) const;
+    // A two-pixel frame along the inside of rect, yellow when selected, else green.
+    void DrawFrame(TCanvas& canvas, const TRect& rect, bool selected) const;
+    // A flower on each corner of rect, the highlighted one when selected.
+    void DrawCorners(TCanvas& canvas, const TImageList& images, const TRect& rect, bool selected) const;
 
     int32_t FCount = 6;
     std::vector<TRect> FRectangles;

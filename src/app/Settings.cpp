@@ -1,0 +1,90 @@
+#include "app/Settings.h"
+
+#include <optional>
+#include <vector>
+
+#include "app/AppTexts.h"
+#include "app/ClampValue.h"
+#include "platform/CommaText.h"
+#include "platform/Convert.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+// Entry order of the "Values" list; the last entry is always empty and never read.
+enum TEntry : size_t { enCount, enShowClouds, enPlaySound, enRestorePosition, enLeft, enTop };
+
+class TEntryReader {
+public:
+    explicit TEntryReader(const std::string& text) : FEntries(SplitCommaText(text)) {}
+
+    std::optional<int32_t> Int(TEntry entry) const
+    {
+        return entry < FEntries.size() ? StrToInt(FEntries[entry]) : std::nullopt;
+    }
+    std::optional<bool> Bool(TEntry entry) const
+    {
+        return entry < FEntries.size() ? StrToBool(FEntries[entry]) : std::nullopt;
+    }
+
+private:
+    std::vector<std::string> FEntries;
+};
+
+// Stores the entry's value right away when it converts; a missing value ends the reading.
+template <class T, class U>
+bool Store(const std::optional<T>& value, U& target)
+{
+    if (value) {
+        target = *value;
+    }
+    return value.has_value();
+}
+
+} // namespace
+
+bool ApplySettingsText(const std::string& text, TSettingsValues& values)
+{
+    const TEntryReader reader(text);
+    const std::optional<int32_t> count = reader.Int(enCount);
+    if (!count) {
+        return false;
+    }
+    values.Count = ClampValue(*count, MinRectangleCount, MaxRectangleCount);
+    if (!Store(reader.Bool(enShowClouds), values.ShowClouds) || !Store(reader.Bool(enPlaySound), values.PlaySound) ||
+        !Store(reader.Bool(enRestorePosition), values.RestorePosition)) {
+        return false;
+    }
+    if (!values.RestorePosition) {
+        return true;
+    }
+    return Store(reader.Int(enLeft), values.Left) && Store(reader.Int(enTop), values.Top);
+}
+
+std::string SettingsText(const TSettingsValues& values)
+{
+    return JoinCommaText({IntToStr(values.Count), BoolToStr(values.ShowClouds), BoolToStr(values.PlaySound),
+                          BoolToStr(values.RestorePosition), IntToStr(values.Left), IntToStr(values.Top), ""});
+}
+
+bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
+{
+    try {
+        const TMemIniFile ini(fileName);
+        return ApplySettingsText(ini.ReadString(SettingsSection, SettingsKey, ""), values);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values)
+{
+    try {
+        TMemIniFile ini(fileName);
+        ini.WriteString(SettingsSection, SettingsKey, SettingsText(values));
+        ini.UpdateFile();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/RectangleCount.h"
+
+// The options and window position kept from one run to the next. The main window fills it
+// from the objects that own the values before reading or writing, and copies it back after
+// reading; so a value the file does not reach keeps what the window had.
+struct TSettingsValues {
+    int32_t Count = DefaultRectangleCount;
+    bool ShowClouds = true;
+    bool PlaySound = true;
+    bool RestorePosition = true;
+    int32_t Left = 0; // window frame, screen pixels
+    int32_t Top = 0;
+
+    friend bool operator==(const TSettingsValues&, const TSettingsValues&) = default;
+};
+
+// Applies a "Values" text entry by entry: count (clamped to 1..12), Show Clouds, Play Sound,
+// Restore Position, then left and top only when Restore Position is now on. Stops at the
+// first entry that is missing or does not convert; what came before it stays applied.
+// Returns true when it got through.
+bool ApplySettingsText(const std::string& text, TSettingsValues& values);
+
+// The seven entries, e.g. "6,-1,-1,-1,120,80,"; the empty last one leaves a trailing comma.
+// The position is written also when Restore Position is off.
+std::string SettingsText(const TSettingsValues& values);
+
+// Reads the settings file's "Values" into `values` as ApplySettingsText does. A missing or
+// unreadable file, section or key leaves everything as it was. Never throws; returns true
+// when every entry due was read.
+bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values);
+
+// Stores `values` under "Values" in section "Settings", keeping everything else the file
+// holds. A file that cannot be read is left alone rather than overwritten. Never throws;
+// returns false when nothing was written.
+bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values);

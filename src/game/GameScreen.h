@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/ImageList.h"
+
+// The back buffer: every picture of the board is painted here first and reaches the screen
+// in one copy. It also carries the sprite sheet that the painters draw with, which it only
+// borrows from the main window.
+class TGameScreen {
+public:
+    TGameScreen();
+    virtual ~TGameScreen();
+    TGameScreen(const TGameScreen&) = delete;
+    TGameScreen& operator=(const TGameScreen&) = delete;
+
+    TBitmap* FBitmap; // owned
+    const TImageList* FImages = nullptr;
+};

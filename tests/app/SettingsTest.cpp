@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/AppTexts.h"
+#include "app/Settings.h"
+#include "support/TempFolder.h"
+
+using namespace std::string_literals;
+
+void PrintTo(const TSettingsValues& v, std::ostream* os)
+{
+    *os << "{count " << v.Count << ", clouds " << v.ShowClouds << ", sound " << v.PlaySound << ", restore "
+        << v.RestorePosition << ", at " << v.Left << "," << v.Top << "}";
+}
+
+namespace {
+
+// What the window has before the file is read: construction defaults and the position the
+// system gave it, so a case shows which values the file reached.
+constexpr TSettingsValues Before{6, true, true, true, -999, -888};
+
+TSettingsValues With(int32_t count, bool clouds, bool sound, bool restore, int32_t left = -999, int32_t top = -888)
+{
+    return {count, clouds, sound, restore, left, top};
+}
+
+struct ReadCase {
+    const char* what;
+    std::string text;
+    TSettingsValues after;
+    bool complete;
+};
+
+const ReadCase ReadCases[] = {
+    {"nothing stored", "", Before, false},
+    {"as written by default", "6,-1,-1,-1,120,80,", With(6, true, true, true, 120, 80), true},
+    {"restore off: position not read", "4,0,-1,0,-4,30,", With(4, false, true, false), true},
+    {"four entries, restore off", "5,0,0,0", With(5, false, false, false), true},
+    {"four entries, restore on", "5,0,0,-1", With(5, false, false, true), false},
+    {"left only: moved horizontally", "3,0,0,-1,15", With(3, false, false, true, 15), false},
+    {"top does not convert", "3,0,0,-1,15,x,", With(3, false, false, true, 15), false},
+    {"words in any case", "5,True,TRUE,true,10,20,", With(5, true, true, true, 10, 20), true},
+    {"words and digits for false", "5,False,0,FALSE", With(5, false, false, false), true},
+    {"1 counts as true", "5,0,1,0", With(5, false, true, false), true},
+    {"yes stops after the count", "7,yes,0,0,1,1,", With(7, true, true, true), false},
+    {"count does not convert", "x,0,0,0", Before, false},
+    {"count 99 clamped", "99,0,0,0", With(12, false, false, false), true},
+    {"count 0 clamped", "0,0,0,0", With(1, false, false, false), true},
+    {"count -5 clamped", "-5,0,0,0", With(1, false, false, false), true},
+    {"count out of 32 bits", "99999999999,0,0,0", Before, false},
+    {"hexadecimal count", "$A,0,0,0", With(10, false, false, false), true},
+    {"0x count", "0x0C,0,0,0", With(12, false, false, false), true},
+    {"blanks around commas", " 8 , 0 , 0 , -1 , 10 , 20 , ", With(8, false, false, true, 10, 20), true},
+    {"blanks instead of commas", "8 0 0 -1 10 20", With(8, false, false, true, 10, 20), true},
+    {"quoted entries", "\"8\",\"0\",\"0\",\"0\"", With(8, false, false, false), true},
+    {"off-screen position kept", "6,-1,-1,-1,-30000,99999,", With(6, true, true, true, -30000, 99999), true},
+    {"extra entries ignored", "6,0,0,-1,1,2,3,4,junk", With(6, false, false, true, 1, 2), true},
+    {"garbage", "#!@*&^%", Before, false},
+    {"binary bytes", "\x01\xFF\x80,\x7F", Before, false},
+    {"NUL ends the list", "6,0\0,0,0"s, With(6, false, true, true), false},
+};
+
+} // namespace
+
+TEST(SettingsTest, ApplyingTheStoredValues)
+{
+    for (const ReadCase& c : ReadCases) {
+        TSettingsValues values = Before;
+        EXPECT_EQ(ApplySettingsText(c.text, values), c.complete) << c.what;
+        EXPECT_EQ(values, c.after) << c.what;
+    }
+}
+
+TEST(SettingsTest, WrittenValues)
+{
+    EXPECT_EQ(SettingsText(With(6, true, true, true, 120, 80)), "6,-1,-1,-1,120,80,");
+    EXPECT_EQ(SettingsText(With(4, false, true, false, -4, 30)), "4,0,-1,0,-4,30,");
+    EXPECT_EQ(SettingsText(With(12, false, false, false, 0, 0)), "12,0,0,0,0,0,");
+}
+
+TEST(SettingsTest, WrittenValuesReadBack)
+{
+    const TSettingsValues samples[] = {
+        With(6, true, true, true, 120, 80),
+        With(1, false, true, true, -4, -30),
+        With(12, true, false, true, 2000000000, -2000000000),
+    };
+    for (const TSettingsValues& sample : samples) {
+        TSettingsValues values = Before;
+        EXPECT_TRUE(ApplySettingsText(SettingsText(sample), values));
+        EXPECT_EQ(values, sample);
+    }
+}
+
+namespace {
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    std::string Path() const { return SettingsFilePathIn(Folder.Folder()); }
+
+    TSettingsValues ReadBack(bool expectComplete = true) const
+    {
+        TSettingsValues values = Before;
+        EXPECT_EQ(ReadSettingsFile(Path(), values), expectComplete);
+        return values;
+    }
+
+    TTempFolder Folder;
+};
+
+} // namespace
+
+TEST_F(SettingsFileTest, WorkedExampleOnAFreshStart)
+{
+    EXPECT_EQ(ReadBack(false), Before);
+    ASSERT_TRUE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80)));
+    EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n");
+    EXPECT_EQ(ReadBack(), With(6, true, true, true, 120, 80));
+
+    ASSERT_TRUE(WriteSettingsFile(Path(), With(4, false, true, false, -4, 30)));
+    EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=4,0,-1,0,-4,30,\r\n\r\n");
+}
+
+TEST_F(SettingsFileTest, RewritingKeepsWhatOthersStored)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"other section and key survive, comment dropped",
+         "; hand-written\r\n[Window]\r\nTheme=dark\r\n\r\n[Settings]\r\nExtra=1\r\nValues=3,0,0,0\r\n",
+         "[Window]\r\nTheme=dark\r\n\r\n[Settings]\r\nExtra=1\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n"},
+        {"key in another case replaced in place",
+         "[settings]\nA=1\nVALUES = 3,0,0,0\nB=2\n",
+         "[settings]\r\nA=1\r\nValues=6,-1,-1,-1,120,80,\r\nB=2\r\n\r\n"},
+        {"section missing: appended",
+         "[Other]\rX=1\r",
+         "[Other]\r\nX=1\r\n\r\n[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n"},
+        {"garbage lines outside sections dropped",
+         "garbage\x01\xFF\n[Settings]\nValues=1\n",
+         "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        Folder.Write("Settings.ini", c.before);
+        EXPECT_TRUE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80))) << c.what;
+        EXPECT_EQ(Folder.Read("Settings.ini"), c.after) << c.what;
+    }
+}
+
+TEST_F(SettingsFileTest, BadFilesReadAsFarAsTheyGo)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        TSettingsValues after;
+    } cases[] = {
+        {"garbage", "\x7F\x02 %%% ]]]\n=\n[[\n", Before},
+        {"binary bytes", "\0\0\xFF\xFE\x01\x02[Settings]\0Values=3"s, Before},
+        {"binary bytes around the section", "\xFF\0\n[Settings]\n\x80\x81\nValues=3,0,0,0\0\n\xFF"s,
+         With(3, false, false, false)},
+        {"no section", "Values=3,0,0,0\n", Before},
+        {"no key", "[Settings]\nValue=3,0,0,0\n", Before},
+        {"key in another case", "[SETTINGS]\nvalues=3,0,0,0\n", With(3, false, false, false)},
+        {"spaces around = and commas", "[Settings]\n  Values =  3 , 0 ,0 , 0\n", With(3, false, false, false)},
+        {"very long line before the key", "[Settings]\nNote=" + std::string(700000, 'n') + "\nValues=3,0,0,0\n",
+         With(3, false, false, false)},
+        {"very long count", "[Settings]\nValues=" + std::string(700000, '9') + ",0,0,0\n", Before},
+    };
+    for (const Case& c : cases) {
+        Folder.Write("Settings.ini", c.file);
+        TSettingsValues values = Before;
+        ReadSettingsFile(Path(), values);
+        EXPECT_EQ(values, c.after) << c.what;
+    }
+}
+
+TEST_F(SettingsFileTest, HugeFileIsNeitherReadNorReplaced)
+{
+    // Starts like a good settings file, so reading even a part of it would show.
+    const std::string head = "[Settings]\r\nValues=3,0,0,0\r\n";
+    const std::string chunk = std::string(1023, 'x') + "\n";
+    {
+        std::ofstream out(Folder.Native("Settings.ini"), std::ios::binary);
+        out << head;
+        for (int i = 0; i < 50 * 1024; ++i) {
+            out << chunk;
+        }
+        ASSERT_TRUE(out.good());
+    }
+    const auto size = std::filesystem::file_size(Folder.Native("Settings.ini"));
+    ASSERT_GT(size, 50u * 1024 * 1024);
+    EXPECT_EQ(ReadBack(false), Before);
+    EXPECT_FALSE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80)));
+    EXPECT_EQ(std::filesystem::file_size(Folder.Native("Settings.ini")), size);
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Settings.ini"});
+}
+
+TEST_F(SettingsFileTest, FolderInThePlaceOfTheFile)
+{
+    ASSERT_TRUE(std::filesystem::create_directory(Folder.Native("Settings.ini")));
+    EXPECT_EQ(ReadBack(false), Before);
+    EXPECT_FALSE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80)));
+    EXPECT_TRUE(std::filesystem::is_directory(Folder.Native("Settings.ini")));
+}
+
+TEST_F(SettingsFileTest, MissingFolderIsASilentFailure)
+{
+    const std::string missing = SettingsFilePathIn(Folder.PathOf("Gone/"));
+    EXPECT_FALSE(WriteSettingsFile(missing, With(6, true, true, true, 120, 80)));
+    EXPECT_TRUE(Folder.Names().empty());
+}
+
+TEST_F(SettingsFileTest, FolderWithoutWritePermissionKeepsTheOldFile)
+{
+    Folder.Write("Settings.ini", "[Settings]\r\nValues=3,0,0,0\r\n");
+    ASSERT_EQ(chmod(Folder.Folder().c_str(), 0555), 0);
+    const bool canStillWrite = access(Folder.Folder().c_str(), W_OK) == 0;
+    const bool written = !canStillWrite && WriteSettingsFile(Path(), With(6, true, true, true, 120, 80));
+    chmod(Folder.Folder().c_str(), 0700);
+    if (canStillWrite) {
+        GTEST_SKIP() << "running with the right to write anywhere (root): permission bits cannot stop a write";
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=3,0,0,0\r\n");
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Settings.ini"});
+}
+
+TEST_F(SettingsFileTest, FileWithoutReadPermissionKeepsTheDefaults)
+{
+    Folder.Write("Settings.ini", "[Settings]\r\nValues=3,0,0,0\r\n");
+    ASSERT_EQ(chmod(Folder.PathOf("Settings.ini").c_str(), 0), 0);
+    if (access(Folder.PathOf("Settings.ini").c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running with the right to read any file (root): permission bits cannot stop a read";
+    }
+    EXPECT_EQ(ReadBack(false), Before);
+}
+
+TEST_F(SettingsFileTest, FolderWithBlanksAndNonAsciiLetters)
+{
+    const std::string sub = "Mes Jeux \xC3\xA9t\xC3\xA9 \xE6\xB8\xB8\xE6\x88\x8F";
+    ASSERT_TRUE(std::filesystem::create_directory(Folder.Native(sub)));
+    const std::string path = SettingsFilePathIn(Folder.PathOf(sub + "/"));
+    ASSERT_TRUE(WriteSettingsFile(path, With(9, false, true, true, 33, 44)));
+    TSettingsValues values = Before;
+    EXPECT_TRUE(ReadSettingsFile(path, values));
+    EXPECT_EQ(values, With(9, false, true, true, 33, 44));
+}

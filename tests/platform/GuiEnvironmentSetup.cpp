@@ -1,0 +1,7 @@
+#include "support/GuiEnvironment.h"
+
+namespace {
+
+testing::Environment* const Gui = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+} // namespace

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/IniFile.h"
+#include "support/TempFolder.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    TMemIniFile Load(const std::string& text)
+    {
+        Folder.Write("Test.ini", text);
+        return TMemIniFile(Folder.PathOf("Test.ini"));
+    }
+
+    TTempFolder Folder;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, ReadingTable)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* section;
+        const char* key;
+        const char* expected; // "<none>" is the default handed in
+    } cases[] = {
+        {"plain", "[Settings]\r\nValues=6,-1\r\n", "Settings", "Values", "6,-1"},
+        {"LF line ends", "[Settings]\nValues=6\n", "Settings", "Values", "6"},
+        {"CR line ends", "[Settings]\rValues=6\r", "Settings", "Values", "6"},
+        {"no final line end", "[Settings]\r\nValues=6", "Settings", "Values", "6"},
+        {"blanks around =", "[Settings]\n  Values  =   6 , 0  \n", "Settings", "Values", "6 , 0"},
+        {"tabs and blanks", "\t[ Settings ]\t\n\tValues\t=\t6\t\n", "Settings", "Values", "6"},
+        {"key in another case", "[settings]\nVALUES=7\n", "Settings", "Values", "7"},
+        {"empty value", "[Settings]\nValues=\n", "Settings", "Values", ""},
+        {"value holds =", "[Settings]\nValues=a=b\n", "Settings", "Values", "a=b"},
+        {"missing key", "[Settings]\nOther=1\n", "Settings", "Values", "<none>"},
+        {"missing section", "[Other]\nValues=1\n", "Settings", "Values", "<none>"},
+        {"key before any section", "Values=1\n[Settings]\n", "Settings", "Values", "<none>"},
+        {"commented out", "[Settings]\n;Values=1\n  ; Values=2\n", "Settings", "Values", "<none>"},
+        {"first of two keys", "[Settings]\nValues=1\nValues=2\n", "Settings", "Values", "1"},
+        {"first of two sections", "[Settings]\nValues=1\n[Settings]\nValues=2\n", "Settings", "Values", "1"},
+        {"key in the other section", "[A]\nValues=1\n[Settings]\nx=2\n", "Settings", "Values", "<none>"},
+        {"line without =", "[Settings]\nValues\n", "Settings", "Values", "<none>"},
+        {"unclosed section", "[Settings\nValues=1\n", "Settings", "Values", "<none>"},
+        {"garbage around", "%%%\n[Settings]\n@@@ ###\nValues=3\n]][[\n", "Settings", "Values", "3"},
+        {"binary bytes", "\0\xFF\x01\n[Settings]\n\x80\0\x7F\nValues=4\0\n\xFE"s, "Settings", "Values", "4"},
+        {"empty file", "", "Settings", "Values", "<none>"},
+    };
+    for (const Case& c : cases) {
+        const TMemIniFile ini = Load(c.text);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.expected) << c.what;
+    }
+}
+
+TEST_F(IniFileTest, WritingTable)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"new file", "", "[Settings]\r\nValues=X\r\n\r\n"},
+        {"key replaced in place, spelled anew",
+         "[Settings]\nA=1\nVALUES=old\nB=2\n", "[Settings]\r\nA=1\r\nValues=X\r\nB=2\r\n\r\n"},
+        {"key appended to its section",
+         "[Settings]\nA=1\n[Other]\nB=2\n", "[Settings]\r\nA=1\r\nValues=X\r\n\r\n[Other]\r\nB=2\r\n\r\n"},
+        {"section appended at the end",
+         "[Other]\nB = 2\n", "[Other]\r\nB=2\r\n\r\n[Settings]\r\nValues=X\r\n\r\n"},
+        {"comments, blanks and stray lines before sections dropped",
+         "stray=1\n; note\n\n[Settings]\n\n; more\nValues=1\n\n",
+         "[Settings]\r\nValues=X\r\n\r\n"},
+        {"section name keeps its spelling",
+         "[settings]\nvalues=1\n", "[settings]\r\nValues=X\r\n\r\n"},
+        {"line without = survives", "[Settings]\nloose words\n", "[Settings]\r\nloose words\r\nValues=X\r\n\r\n"},
+        {"empty section survives", "[Empty]\n[Settings]\n", "[Empty]\r\n\r\n[Settings]\r\nValues=X\r\n\r\n"},
+        {"only the first of two keys", "[Settings]\nValues=1\nValues=2\n", "[Settings]\r\nValues=X\r\nValues=2\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        TMemIniFile ini = Load(c.before);
+        ini.WriteString("Settings", "Values", "X");
+        EXPECT_EQ(ini.Text(), c.after) << c.what;
+        ini.UpdateFile();
+        EXPECT_EQ(Folder.Read("Test.ini"), c.after) << c.what;
+    }
+}
+
+TEST_F(IniFileTest, MissingFileGivesAnEmptyImageAndIsCreatedOnUpdate)
+{
+    TMemIniFile ini(Folder.PathOf("Settings.ini"));
+    EXPECT_EQ(ini.ReadString("Settings", "Values", "dflt"), "dflt");
+    EXPECT_EQ(ini.Text(), "");
+    EXPECT_FALSE(Folder.Exists("Settings.ini"));
+    ini.WriteString("Settings", "Values", "6,-1,-1,-1,120,80,");
+    ini.UpdateFile();
+    EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n");
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Settings.ini"});
+}
+
+TEST_F(IniFileTest, PathWithBlanksAndNonAsciiLetters)
+{
+    const std::string sub = "Spi\xC3\xA9le d\xE2\x80\x99\xC3\xA9t\xC3\xA9 \xE6\xB8\xB8\xE6\x88\x8F";
+    ASSERT_TRUE(std::filesystem::create_directory(Folder.Native(sub)));
+    const std::string path = Folder.PathOf(sub + "/Settings.ini");
+    {
+        TMemIniFile ini(path);
+        ini.WriteString("Settings", "Values", "5");
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(TMemIniFile(path).ReadString("Settings", "Values", ""), "5");
+}
+
+TEST_F(IniFileTest, SizeLimitIsInclusive)
+{
+    const std::string head = "[Settings]\nValues=9\n;";
+    Folder.Write("Fits.ini", head + std::string(TMemIniFile::MaxFileSize - head.size(), 'x'));
+    EXPECT_EQ(TMemIniFile(Folder.PathOf("Fits.ini")).ReadString("Settings", "Values", ""), "9");
+    Folder.Write("Over.ini", head + std::string(TMemIniFile::MaxFileSize - head.size() + 1, 'x'));
+    EXPECT_THROW(TMemIniFile(Folder.PathOf("Over.ini")), EIniFileError);
+}
+
+TEST_F(IniFileTest, VeryLongLinesAreReadInFull)
+{
+    const std::string longValue(600 * 1024, '7');
+    const TMemIniFile ini = Load("[Settings]\nJunk=" + std::string(300 * 1024, '#') + "\nValues=" + longValue + "\n");
+    EXPECT_EQ(ini.ReadString("Settings", "Values", ""), longValue);
+}
+
+TEST_F(IniFileTest, ThingsThatAreNoFileAreUnreadable)
+{
+    ASSERT_TRUE(std::filesystem::create_directory(Folder.Native("Folder.ini")));
+    EXPECT_THROW(TMemIniFile(Folder.PathOf("Folder.ini")), EIniFileError);
+    // A pipe would block a plain open until a writer comes: it must fail at once instead.
+    ASSERT_EQ(mkfifo(Folder.PathOf("Pipe.ini").c_str(), 0600), 0);
+    EXPECT_THROW(TMemIniFile(Folder.PathOf("Pipe.ini")), EIniFileError);
+    EXPECT_THROW(TMemIniFile("/dev/zero"), EIniFileError);
+}
+
+TEST_F(IniFileTest, FileWithoutReadPermissionIsUnreadable)
+{
+    Folder.Write("Locked.ini", "[Settings]\nValues=1\n");
+    ASSERT_EQ(chmod(Folder.PathOf("Locked.ini").c_str(), 0), 0);
+    if (access(Folder.PathOf("Locked.ini").c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running with the right to read any file (root): permission bits cannot stop a read";
+    }
+    EXPECT_THROW(TMemIniFile(Folder.PathOf("Locked.ini")), EIniFileError);
+}
+
+TEST_F(IniFileTest, WriteIntoAFolderThatCannotHoldFilesFails)
+{
+    Folder.Write("Plain", "not a folder");
+    const std::string targets[] = {
+        Folder.PathOf("Plain/Settings.ini"), // the folder is a file
+        Folder.PathOf("Gone/Settings.ini"),  // the folder does not exist
+    };
+    for (const std::string& target : targets) {
+        TMemIniFile ini(target);
+        ini.WriteString("Settings", "Values", "1");
+        EXPECT_THROW(ini.UpdateFile(), EIniFileError) << target;
+    }
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Plain"});
+    EXPECT_EQ(Folder.Read("Plain"), "not a folder");
+}
+
+namespace {
+
+// Lowers the largest file this process may write, as a full disk would stop it, and turns
+// the signal that comes with it into a plain write error.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &FPrevious);
+        FPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = FPrevious;
+        lowered.rlim_cur = bytes;
+        FActive = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FPrevious);
+        std::signal(SIGXFSZ, FPreviousHandler);
+    }
+    bool Active() const { return FActive; }
+
+private:
+    rlimit FPrevious{};
+    void (*FPreviousHandler)(int) = nullptr;
+    bool FActive = false;
+};
+
+} // namespace
+
+TEST_F(IniFileTest, WriteCutShortByAFullDiskKeepsTheOldFile)
+{
+    const std::string old = "[Settings]\r\nValues=4,0,-1,0,-4,30,\r\n\r\n";
+    Folder.Write("Settings.ini", old);
+    TMemIniFile ini(Folder.PathOf("Settings.ini"));
+    ini.WriteString("Settings", "Values", "6,-1,-1,-1,120,80,");
+    ini.WriteString("Other", "Padding", std::string(4096, 'p'));
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        EXPECT_THROW(ini.UpdateFile(), EIniFileError);
+    }
+    EXPECT_EQ(Folder.Read("Settings.ini"), old);
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Settings.ini"});
+    ini.UpdateFile(); // room again: the same image goes through
+    EXPECT_EQ(Folder.Read("Settings.ini"), ini.Text());
+}

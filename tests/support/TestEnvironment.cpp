@@ -1,0 +1,38 @@
+// Built into every test program, so that the program runs headless and with the project's
+// sanitizer settings however it is started: from ctest, by hand, or under a debugger.
+
+#include <cstdlib>
+
+extern "C" {
+
+// fontconfig keeps its caches for the life of the process; any test that makes a Qt widget
+// with text reaches them through Qt's font set-up.
+const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+const char* __asan_default_options()
+{
+    return "detect_leaks=1";
+}
+
+const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1:halt_on_error=1";
+}
+
+} // extern "C"
+
+namespace {
+
+// Runs before main, hence before any test can create a Qt application or open audio.
+// Values given from outside win, so a person can still point a test at a real display.
+const bool EnvironmentSet = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("QUILLORY_TEST_OUTPUT", QUILLORY_TEST_OUTPUT_DIR, 0);
+    return true;
+}();
+
+} // namespace
