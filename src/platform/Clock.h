@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+// The frame timer's millisecond clock: unsigned 32 bits from a monotonic source, so it
+// wraps to 0 after 2^32 ms (about 49.7 days) and callers take differences modulo 2^32.
+uint32_t timeGetTime();
+
+// Blocks the calling thread for about ms milliseconds.
+void Sleep(uint32_t ms);
+
+// A stand-in for the system clock, so tests can put readings where they want them
+// (equal readings, the wrap).
+class TClockSource {
+public:
+    virtual ~TClockSource() = default;
+    virtual uint32_t Now() = 0;
+};
+
+// Puts a source in place of the system clock until the guard goes away.
+class TClockOverride {
+public:
+    explicit TClockOverride(TClockSource& source);
+    ~TClockOverride();
+    TClockOverride(const TClockOverride&) = delete;
+    TClockOverride& operator=(const TClockOverride&) = delete;
+
+private:
+    TClockSource* FPrevious;
+};
+
+// A clock that shows what it was last set to and counts its readings.
+class TScriptedClock : public TClockSource {
+public:
+    explicit TScriptedClock(uint32_t start = 0) : FNow(start) {}
+    uint32_t Now() override;
+    void Set(uint32_t now) { FNow = now; }
+    int Reads() const { return FReads; }
+
+private:
+    uint32_t FNow;
+    int FReads = 0;
+};

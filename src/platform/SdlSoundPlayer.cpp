@@ -1,0 +1,96 @@
+#include "platform/SdlSoundPlayer.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/WaveDecoder.h"
+
+TSdlSoundPlayer::~TSdlSoundPlayer()
+{
+    Close();
+}
+
+void TSdlSoundPlayer::Play(const uint8_t* data, size_t size)
+{
+    std::lock_guard lock(FLock);
+    if (data == nullptr || size == 0) {
+        StopLocked();
+        return;
+    }
+    if (!OpenLocked()) {
+        return;
+    }
+    const std::vector<uint8_t> samples = DecodeWave(data, size, FSpec);
+    StopLocked();
+    if (samples.empty()) {
+        return;
+    }
+    if (SDL_QueueAudio(FDevice, samples.data(), static_cast<Uint32>(samples.size())) == 0) {
+        SDL_PauseAudioDevice(FDevice, 0);
+    }
+}
+
+void TSdlSoundPlayer::Stop()
+{
+    std::lock_guard lock(FLock);
+    StopLocked();
+}
+
+void TSdlSoundPlayer::Close()
+{
+    std::lock_guard lock(FLock);
+    CloseLocked();
+}
+
+bool TSdlSoundPlayer::OpenLocked()
+{
+    if (FDevice != 0) {
+        return true;
+    }
+    if (FFailed) {
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        FFailed = true;
+        return false;
+    }
+    FSubsystemUp = true;
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    // About 12 ms a buffer: a click must start with the press.
+    wanted.samples = 512;
+    // No changes allowed: SDL converts to the hardware itself, and every sound is converted
+    // to this one format up front.
+    FDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &FSpec, 0);
+    if (FDevice == 0) {
+        FFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void TSdlSoundPlayer::StopLocked()
+{
+    if (FDevice == 0) {
+        return;
+    }
+    // Pausing takes the device lock, so once it returns the callback sends only silence.
+    SDL_PauseAudioDevice(FDevice, 1);
+    SDL_ClearQueuedAudio(FDevice);
+}
+
+void TSdlSoundPlayer::CloseLocked()
+{
+    if (FDevice != 0) {
+        SDL_CloseAudioDevice(FDevice);
+        FDevice = 0;
+    }
+    if (FSubsystemUp) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        FSubsystemUp = false;
+    }
+    FFailed = false;
+}

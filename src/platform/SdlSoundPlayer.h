@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL_audio.h>
+
+#include <mutex>
+
+#include "platform/SoundOutput.h"
+
+// Plays on SDL's default audio device, which it opens when the first sound comes. Each sound
+// is decoded and converted whole, then queued after clearing the queue: the newest wins.
+// Without a usable device every sound is silence, and the device is not tried again until
+// Close.
+class TSdlSoundPlayer : public TSoundPlayer {
+public:
+    TSdlSoundPlayer() = default;
+    ~TSdlSoundPlayer() override;
+    TSdlSoundPlayer(const TSdlSoundPlayer&) = delete;
+    TSdlSoundPlayer& operator=(const TSdlSoundPlayer&) = delete;
+
+    void Play(const uint8_t* data, size_t size) override;
+    void Stop() override;
+    // Closes the device and releases SDL's audio subsystem.
+    void Close();
+
+private:
+    bool OpenLocked();
+    void StopLocked();
+    void CloseLocked();
+
+    std::mutex FLock;
+    SDL_AudioDeviceID FDevice = 0;
+    SDL_AudioSpec FSpec{};
+    bool FSubsystemUp = false;
+    bool FFailed = false;
+};

@@ -1,0 +1,46 @@
+#include "platform/SoundOutput.h"
+
+#include "platform/SdlSoundPlayer.h"
+
+namespace {
+
+TSdlSoundPlayer& Device()
+{
+    // Destroyed at exit, which closes the device before the process goes.
+    static TSdlSoundPlayer device;
+    return device;
+}
+
+TSoundPlayer* Installed = nullptr;
+
+TSoundPlayer& Player()
+{
+    return Installed != nullptr ? *Installed : Device();
+}
+
+} // namespace
+
+void PlayWaveFromMemory(const uint8_t* data, size_t size)
+{
+    Player().Play(data, size);
+}
+
+void StopSound()
+{
+    Player().Stop();
+}
+
+void ShutdownSoundOutput()
+{
+    Device().Close();
+}
+
+TSoundPlayerOverride::TSoundPlayerOverride(TSoundPlayer& player) : FPrevious(Installed)
+{
+    Installed = &player;
+}
+
+TSoundPlayerOverride::~TSoundPlayerOverride()
+{
+    Installed = FPrevious;
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Restores the working directory, which the test moves away from the executable.
+class TWorkingDirectory {
+public:
+    explicit TWorkingDirectory(const fs::path& to) : FPrevious(fs::current_path()) { fs::current_path(to); }
+    ~TWorkingDirectory() { fs::current_path(FPrevious); }
+
+private:
+    fs::path FPrevious;
+};
+
+} // namespace
+
+TEST(PathsTest, FolderHoldsTheRunningProgramWhateverTheCurrentDirectory)
+{
+    const std::string folder = ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(fs::path(folder).is_absolute());
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(fs::exists(folder + "test_platform"));
+    TWorkingDirectory elsewhere(fs::temp_directory_path());
+    EXPECT_EQ(ExecutableFolder(), folder);
+}
+
+// Run as a child by the next test: writes what it sees as its folder to the named file.
+TEST(PathsTest, ProbeForAChild)
+{
+    const char* report = std::getenv("QUILLORY_PATHS_PROBE");
+    if (report == nullptr) {
+        GTEST_SKIP() << "only runs as the child of StartedThroughALinkFindsTheRealFolder";
+    }
+    std::ofstream(report) << ExecutableFolder();
+}
+
+TEST(PathsTest, StartedThroughALinkFindsTheRealFolder)
+{
+    const fs::path link_folder = fs::temp_directory_path() / ("quillory-link-" + std::to_string(getpid()));
+    fs::create_directories(link_folder);
+    const fs::path link = link_folder / "linked-game";
+    const fs::path report = link_folder / "folder.txt";
+    fs::create_symlink(fs::path(ExecutableFolder()) / "test_platform", link);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("QUILLORY_PATHS_PROBE", report.c_str(), 1);
+        execl(link.c_str(), link.c_str(), "--gtest_filter=PathsTest.ProbeForAChild", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream in(report);
+    const std::string seen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove_all(link_folder);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(seen, ExecutableFolder());
+}

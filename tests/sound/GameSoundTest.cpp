@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "platform/SoundOutput.h"
+#include "platform/WaveDecoder.h"
+#include "sound/GameSound.h"
+#include "support/WaveBuilder.h"
+#include "support/Watchdog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+// What stands in a sound file's place.
+enum class TEntry { Missing, Wave, Other, Empty, Folder, Pipe, DanglingLink, Huge };
+
+class TSoundFolder {
+public:
+    TSoundFolder()
+        : FPath(fs::temp_directory_path() / ("quillory-sound-" + std::to_string(getpid()) + "-" + std::to_string(Next++)))
+    {
+        fs::create_directories(FPath);
+    }
+    ~TSoundFolder() { fs::remove_all(FPath); }
+    TSoundFolder(const TSoundFolder&) = delete;
+    TSoundFolder& operator=(const TSoundFolder&) = delete;
+
+    std::string Name() const { return FPath.string() + "/"; }
+
+    void Write(const std::string& name, const TBytes& bytes)
+    {
+        std::ofstream out(FPath / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // Puts entry under name; returns the bytes a load should find there, if any.
+    std::optional<TBytes> Put(const std::string& name, TEntry entry)
+    {
+        const fs::path path = FPath / name;
+        switch (entry) {
+        case TEntry::Missing:
+            return std::nullopt;
+        case TEntry::Wave:
+        case TEntry::Other: {
+            const TBytes bytes = entry == TEntry::Wave ? ConstantWave(1000, 300) : TBytes(name.begin(), name.end());
+            Write(name, bytes);
+            return bytes;
+        }
+        case TEntry::Empty:
+            Write(name, {});
+            return std::nullopt;
+        case TEntry::Folder:
+            fs::create_directory(path);
+            return std::nullopt;
+        case TEntry::Pipe:
+            mkfifo(path.c_str(), 0644);
+            return std::nullopt;
+        case TEntry::DanglingLink:
+            fs::create_symlink(FPath / "nowhere.wav", path);
+            return std::nullopt;
+        case TEntry::Huge:
+            // Sparse: a size beyond any sound effect without the disk space.
+            Write(name, {});
+            fs::resize_file(path, MaxSoundFileBytes + 1);
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static inline int Next = 0;
+    fs::path FPath;
+};
+
+// Records what the player asks of the sound output, and checks at each stop that the
+// buffer it last started is still whole (the output may be reading it until then).
+class TRecordingPlayer : public TSoundPlayer {
+public:
+    void Play(const uint8_t* data, size_t size) override
+    {
+        FPlays.push_back({data, size});
+        FPlaying = data == nullptr ? TBytes() : TBytes(data, data + size);
+        FLastData = data;
+    }
+    void Stop() override
+    {
+        ++FStops;
+        if (FLastData != nullptr) {
+            FIntactAtStop = FIntactAtStop && std::equal(FPlaying.begin(), FPlaying.end(), FLastData);
+        }
+        FLastData = nullptr;
+    }
+
+    std::vector<std::pair<const uint8_t*, size_t>> FPlays;
+    int FStops = 0;
+    bool FIntactAtStop = true;
+
+private:
+    TBytes FPlaying;
+    const uint8_t* FLastData = nullptr;
+};
+
+} // namespace
+
+TEST(GameSoundTest, LoadingStopsAtTheFirstFileThatCannotBeHad)
+{
+    TWatchdog watchdog("loading");
+    using E = TEntry;
+    struct Case {
+        const char* name;
+        TEntry click, good, miss;
+        // Which kinds end up with a buffer.
+        bool loaded[3];
+    };
+    const Case cases[] = {
+        {"all three", E::Wave, E::Wave, E::Wave, {true, true, true}},
+        {"content is not checked", E::Other, E::Other, E::Other, {true, true, true}},
+        {"click missing", E::Missing, E::Wave, E::Wave, {false, false, false}},
+        {"good missing", E::Wave, E::Missing, E::Wave, {true, false, false}},
+        {"miss missing", E::Wave, E::Wave, E::Missing, {true, true, false}},
+        {"empty click leaves only itself out", E::Empty, E::Wave, E::Wave, {false, true, true}},
+        {"empty good", E::Wave, E::Empty, E::Wave, {true, false, true}},
+        {"good is a folder", E::Wave, E::Folder, E::Wave, {true, false, false}},
+        {"click is a pipe", E::Pipe, E::Wave, E::Wave, {false, false, false}},
+        {"good is a dangling link", E::Wave, E::DanglingLink, E::Wave, {true, false, false}},
+        {"miss too large for a sound", E::Wave, E::Wave, E::Huge, {true, true, false}},
+        {"good too large, miss never tried", E::Wave, E::Huge, E::Wave, {true, false, false}},
+    };
+    for (const Case& c : cases) {
+        TSoundFolder folder;
+        const TEntry entries[3] = {c.click, c.good, c.miss};
+        std::optional<TBytes> expected[3];
+        for (size_t k = 0; k < 3; ++k) {
+            expected[k] = folder.Put(SoundFileNames[k], entries[k]);
+        }
+        TGameSound sound(folder.Name());
+        EXPECT_TRUE(sound.FEnabled) << c.name;
+        for (size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(sound.FWaves[k].has_value(), c.loaded[k]) << c.name << ", kind " << k;
+            if (c.loaded[k]) {
+                EXPECT_EQ(*sound.FWaves[k], *expected[k]) << c.name << ", kind " << k;
+            }
+        }
+    }
+}
+
+TEST(GameSoundTest, NoFolderLoadsNothing)
+{
+    TSoundFolder folder;
+    for (const std::string& name : SoundFileNames) {
+        folder.Put(name, TEntry::Wave);
+    }
+    const std::string missing = folder.Name() + "absent/";
+    for (const std::string& where : {missing, std::string()}) {
+        TGameSound sound(where);
+        for (const auto& wave : sound.FWaves) {
+            EXPECT_FALSE(wave.has_value()) << "'" << where << "'";
+        }
+    }
+}
+
+TEST(GameSoundTest, UnreadableClickLoadsNothing)
+{
+    TSoundFolder folder;
+    for (const std::string& name : SoundFileNames) {
+        folder.Put(name, TEntry::Wave);
+    }
+    const fs::path click = fs::path(folder.Name()) / SoundFileNames[0];
+    fs::permissions(click, fs::perms::none);
+    if (std::ifstream(click).is_open()) {
+        GTEST_SKIP() << "this user reads files whatever their permissions (root)";
+    }
+    TGameSound sound(folder.Name());
+    for (const auto& wave : sound.FWaves) {
+        EXPECT_FALSE(wave.has_value());
+    }
+}
+
+TEST(GameSoundTest, PlayHandsTheKindsBufferToTheOutput)
+{
+    TSoundFolder folder;
+    folder.Put(SoundFileNames[0], TEntry::Wave);
+    folder.Put(SoundFileNames[1], TEntry::Empty);
+    folder.Put(SoundFileNames[2], TEntry::Wave);
+    TGameSound sound(folder.Name());
+    ASSERT_TRUE(sound.FWaves[0] && !sound.FWaves[1] && sound.FWaves[2]);
+
+    struct Case {
+        const char* name;
+        bool enabled;
+        TSoundKind kind;
+        const uint8_t* data;
+        size_t size;
+        bool called;
+    };
+    const Case cases[] = {
+        {"click", true, 0, sound.FWaves[0]->data(), sound.FWaves[0]->size(), true},
+        {"miss", true, 2, sound.FWaves[2]->data(), sound.FWaves[2]->size(), true},
+        {"good without a buffer only stops", true, 1, nullptr, 0, true},
+        {"kind 3", true, 3, nullptr, 0, false},
+        {"kind 255", true, 255, nullptr, 0, false},
+        {"sound off", false, 0, nullptr, 0, false},
+        {"sound off, no buffer", false, 1, nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        TRecordingPlayer player;
+        TSoundPlayerOverride useRecorder(player);
+        sound.FEnabled = c.enabled;
+        sound.Play(c.kind);
+        if (c.called) {
+            ASSERT_EQ(player.FPlays.size(), 1u) << c.name;
+            EXPECT_EQ(player.FPlays[0].first, c.data) << c.name;
+            EXPECT_EQ(player.FPlays[0].second, c.size) << c.name;
+        } else {
+            EXPECT_TRUE(player.FPlays.empty()) << c.name;
+        }
+        EXPECT_EQ(player.FStops, 0) << c.name;
+    }
+    TRecordingPlayer player;
+    TSoundPlayerOverride useRecorder(player);
+    sound.Stop();
+    EXPECT_EQ(player.FStops, 1);
+}
+
+TEST(GameSoundTest, DestroyingThePlayerStopsBeforeTheBuffersGo)
+{
+    TSoundFolder folder;
+    for (const std::string& name : SoundFileNames) {
+        folder.Put(name, TEntry::Wave);
+    }
+    TRecordingPlayer player;
+    TSoundPlayerOverride useRecorder(player);
+    {
+        TGameSound sound(folder.Name());
+        sound.Play(1);
+    }
+    EXPECT_EQ(player.FStops, 1);
+    EXPECT_TRUE(player.FIntactAtStop);
+}
+
+TEST(GameSoundTest, BadFilesPlayAsSilenceOnTheDevice)
+{
+    TWatchdog watchdog("bad files on the device");
+    TSoundFolder folder;
+    TBytes lying = ConstantWave(1000, 300);
+    TWaveBuilder::Poke32(lying, TWaveBuilder::Find(lying, "data") + 4, 0xFFFFFFF0u);
+    const TBytes good = ConstantWave(1000, 300);
+    folder.Write(SoundFileNames[0], TBytes(good.begin(), good.begin() + 50));
+    folder.Write(SoundFileNames[1], lying);
+    folder.Write(SoundFileNames[2], TBytes(1000, 0xAB));
+    TGameSound sound(folder.Name());
+    for (TSoundKind kind = 0; kind < 3; ++kind) {
+        ASSERT_TRUE(sound.FWaves[kind].has_value());
+        sound.Play(kind);
+    }
+    sound.Stop();
+    ShutdownSoundOutput();
+}
+
+TEST(GameSoundTest, ShippedSoundsLoadFromBesideTheExecutable)
+{
+    EXPECT_EQ(SoundFolder, ExecutableFolder() + "Sound/");
+    TGameSound sound;
+    SDL_AudioSpec mono16{};
+    mono16.freq = 44100;
+    mono16.format = AUDIO_S16SYS;
+    mono16.channels = 1;
+    // Longest length of each effect, in seconds.
+    const double longest[3] = {0.060, 1.0, 1.0};
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(sound.FWaves[k].has_value()) << SoundFileNames[k];
+        const TBytes& wave = *sound.FWaves[k];
+        // Plain 16-bit PCM mono, as the generator writes it.
+        ASSERT_GE(wave.size(), 44u);
+        EXPECT_EQ(wave[20] | wave[21] << 8, 1) << SoundFileNames[k];
+        EXPECT_EQ(wave[22] | wave[23] << 8, 1) << SoundFileNames[k];
+        EXPECT_EQ(wave[34] | wave[35] << 8, 16) << SoundFileNames[k];
+        const TBytes samples = DecodeWave(wave.data(), wave.size(), mono16);
+        ASSERT_FALSE(samples.empty()) << SoundFileNames[k];
+        EXPECT_LE(samples.size() / 2, static_cast<size_t>(longest[k] * 44100)) << SoundFileNames[k];
+    }
+}
