@@ -11,6 +11,7 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "game/GameBox.h"
+#include "game/SpriteSheet.h"
 #include "platform/Application.h"
 #include "platform/Convert.h"
 #include "platform/Paths.h"
@@ -43,7 +44,7 @@ TGameForm::TGameForm(QWidget* owner)
     : QMainWindow(owner), FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
 {
     FUi->setupUi(this);
-    ImageList1 = SpriteSheet();
+    ImageList1 = LoadSpriteSheet();
     // Fixed border with Close and Minimise only: the board has one size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -94,8 +95,15 @@ void TGameForm::ConnectMenus()
     }
 }
 
+// Resources compiled into a static library must be pulled in by name.
+static void InitIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 void TGameForm::SetIcon()
 {
+    InitIconResources();
     QIcon icon;
     icon.addPixmap(QPixmap(QStringLiteral(":/icons/icon16.xpm")));
     icon.addPixmap(QPixmap(QStringLiteral(":/icons/icon32.xpm")));
