@@ -1,12 +1,6 @@
-#include <QApplication>
-#include <QWidget>
+#include "app/GameApplication.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quillory"));
-    window.setFixedSize(448, 344);
-    window.show();
-    return app.exec();
+    return RunGame(argc, argv);
 }

@@ -1,0 +1,277 @@
+#include "app/GameForm.h"
+
+#include <limits>
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenu>
+
+#include "app/AppTexts.h"
+#include "app/RectangleCount.h"
+#include "app/Prompter.h"
+#include "app/Settings.h"
+#include "game/GameBox.h"
+#include "game/SpriteSheet.h"
+#include "platform/Application.h"
+#include "platform/Convert.h"
+#include "platform/Paths.h"
+#include "platform/DocumentOpener.h"
+#include "platform/Random.h"
+#include "platform/VirtualKeys.h"
+#include "ui_gameform.h"
+
+namespace {
+
+enum TOptionKind { okRectangleCount = 0, okShowClouds = 2, okRestorePosition = 3, okPlaySound = 4, okDefaults = 5 };
+enum TInfoKind { ikStatus = 0, ikHelp = 1, ikTips = 2, ikAbout = 3 };
+
+// The wording of the old question box misspelt "Applying"; players read this one.
+const std::string DefaultsQuestionText =
+    "Applying default settings.\r\n\r\nCurrent game will be cleared.\r\n\r\nSure?";
+const std::string HelpQuestionText = "Opening HTML help file.\r\n\r\nSure?";
+
+using enum TMessageButtons;
+using enum TMessageIcon;
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TGameForm::TGameForm(QWidget* owner)
+    : QMainWindow(owner), FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
+{
+    FUi->setupUi(this);
+    ImageList1 = LoadSpriteSheet();
+    // Fixed border with Close and Minimise only: the board has one size.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+    SetIcon();
+
+    Randomize();
+    SetApplicationTitle(TitleText);
+    setWindowTitle(Q(TitleText));
+    BuildPlayField();
+    ConnectMenus();
+    LoadSettings();
+    FGameBox->SetState(gsTitle);
+}
+
+TGameForm::~TGameForm()
+{
+    FGameBox->SetState(gsHalted);
+    SaveSettings();
+    // The play field goes with the window's children; its destructor stops the timer.
+}
+
+void TGameForm::BuildPlayField()
+{
+    FGameBox = new TGameBox(this);
+    FGameBox->FScreen->FImages = &ImageList1;
+    FGameBox->OnChange = TNotifyEvent(this, &TGameForm::UpdateMenuState);
+    setCentralWidget(FGameBox);
+    FGameBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FGameBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowPopup(at); });
+    // The window fits the board once and keeps that size: no resizing, whatever the DPI.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
+
+void TGameForm::ShowPopup(const QPoint& at)
+{
+    FUi->PopupMenu1->popup(FGameBox->mapToGlobal(at));
+}
+
+void TGameForm::ConnectMenus()
+{
+    const QList<QAction*> items = findChildren<QAction*>();
+    for (QAction* item : items) {
+        if (!item->isSeparator() && item->menu() == nullptr) {
+            connect(item, &QAction::triggered, this, [this, item] { MenuItemClick(item); });
+        }
+    }
+}
+
+// Resources compiled into a static library must be pulled in by name.
+static void InitIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
+void TGameForm::SetIcon()
+{
+    InitIconResources();
+    QIcon icon;
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/icon16.xpm")));
+    icon.addPixmap(QPixmap(QStringLiteral(":/icons/icon32.xpm")));
+    setWindowIcon(icon);
+}
+
+void TGameForm::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyDown(VirtualKeyFromQt(event->key()));
+}
+
+void TGameForm::FormKeyDown(uint16_t key)
+{
+    FGameBox->KeyPressed(key);
+}
+
+void TGameForm::UpdateMenuState(TObject* /*sender*/)
+{
+    const bool hasPattern = FGameBox->FPattern->HasPattern();
+    FUi->Retry_MenuItem->setEnabled(hasPattern);
+    FUi->Answer_MenuItem->setEnabled(FUi->Retry_MenuItem->isEnabled());
+    FUi->RetryP_MenuItem->setEnabled(FUi->Retry_MenuItem->isEnabled());
+    FUi->AnswerP_MenuItem->setEnabled(FUi->Answer_MenuItem->isEnabled());
+}
+
+void TGameForm::UpdateChecks()
+{
+    FUi->ShowClouds_MenuItem->setChecked(FGameBox->FClouds->FVisible);
+    FUi->RestorePosition_MenuItem->setChecked(FRestorePosition);
+    FUi->PlaySound_MenuItem->setChecked(FGameBox->FSound->FEnabled);
+}
+
+void TGameForm::MenuItemClick(QAction* sender)
+{
+    const Ui::GameForm& ui = *FUi;
+    if (sender == ui.New_MenuItem || sender == ui.NewP_MenuItem) {
+        FGameBox->SetState(gsNewGame);
+    } else if (sender == ui.Retry_MenuItem || sender == ui.RetryP_MenuItem) {
+        FGameBox->SetState(gsRetry);
+    } else if (sender == ui.Answer_MenuItem || sender == ui.AnswerP_MenuItem) {
+        FGameBox->ShowAnswer();
+    } else if (sender == ui.Status_MenuItem || sender == ui.StatusP_MenuItem) {
+        ShowInfo(ikStatus);
+    } else if (sender == ui.RectangleCount_MenuItem) {
+        ChangeOption(okRectangleCount);
+    } else if (sender == ui.ShowClouds_MenuItem) {
+        ChangeOption(okShowClouds);
+    } else if (sender == ui.RestorePosition_MenuItem) {
+        ChangeOption(okRestorePosition);
+    } else if (sender == ui.PlaySound_MenuItem) {
+        ChangeOption(okPlaySound);
+    } else if (sender == ui.Default_MenuItem) {
+        ChangeOption(okDefaults);
+    } else if (sender == ui.Exit_MenuItem) {
+        close();
+    } else if (sender == ui.Help2_MenuItem) {
+        ShowInfo(ikHelp);
+    } else if (sender == ui.Tips_MenuItem) {
+        ShowInfo(ikTips);
+    } else if (sender == ui.About_MenuItem) {
+        ShowInfo(ikAbout);
+    }
+}
+
+void TGameForm::ChangeOption(int kind)
+{
+    TGamePattern& pattern = *FGameBox->FPattern;
+    switch (kind) {
+    case okRectangleCount: {
+        std::string text = IntToStr(pattern.FCount);
+        if (FPrompter == nullptr || !FPrompter->AskValue("Rectangle Count", "Enter rectangle count. (1-12)", text)) {
+            return;
+        }
+        FGameBox->SetState(gsHalted);
+        pattern.FCount = RectangleCountFromText(text, pattern.FCount);
+        FGameBox->SetState(gsTitle);
+        break;
+    }
+    case okShowClouds:
+        FGameBox->FClouds->FVisible = !FGameBox->FClouds->FVisible;
+        break;
+    case okRestorePosition:
+        FRestorePosition = !FRestorePosition;
+        break;
+    case okPlaySound:
+        FGameBox->FSound->FEnabled = !FGameBox->FSound->FEnabled;
+        break;
+    case okDefaults:
+        if (Ask(DefaultsQuestionText, "Default", mbOkCancel, miQuestion) != mrOk) {
+            return;
+        }
+        FGameBox->SetState(gsHalted);
+        pattern.FCount = DefaultRectangleCount;
+        FGameBox->FClouds->FVisible = true;
+        FGameBox->FSound->FEnabled = true;
+        FRestorePosition = true;
+        FGameBox->SetState(gsTitle);
+        break;
+    default:
+        return;
+    }
+    UpdateChecks();
+}
+
+void TGameForm::ShowInfo(int kind)
+{
+    switch (kind) {
+    case ikStatus:
+        Ask("Try Count: " + IntToStr(FGameBox->FPattern->FTryCount), "Status", mbOk,
+            miInformation);
+        break;
+    case ikHelp: {
+        if (Ask(HelpQuestionText, "Help", mbOkCancel, miQuestion) != mrOk) {
+            return;
+        }
+        const std::string path = HelpFilePathIn(ExecutableFolder());
+        if (!FOpenDocument(path)) {
+            Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning);
+        }
+        break;
+    }
+    case ikTips:
+        Ask(TipsText, "Tips", mbOk, miInformation);
+        break;
+    case ikAbout:
+        Ask(AboutText, "About", mbOk, miInformation);
+        break;
+    default:
+        break;
+    }
+}
+
+TSettingsValues TGameForm::CurrentSettings() const
+{
+    TSettingsValues values;
+    values.Count = FGameBox->FPattern->FCount;
+    values.ShowClouds = FGameBox->FClouds->FVisible;
+    values.PlaySound = FGameBox->FSound->FEnabled;
+    values.RestorePosition = FRestorePosition;
+    values.Left = pos().x();
+    values.Top = pos().y();
+    return values;
+}
+
+int TGameForm::Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon)
+{
+    return FPrompter != nullptr ? FPrompter->MessageBox(text, caption, buttons, icon) : mrCancel;
+}
+
+void TGameForm::LoadSettings()
+{
+    // A position the file does not reach keeps this mark, and the system places the window.
+    constexpr int32_t Unset = std::numeric_limits<int32_t>::min();
+    TSettingsValues values = CurrentSettings();
+    values.Left = Unset;
+    values.Top = Unset;
+    ReadSettingsFile(SettingsFilePathIn(ExecutableFolder()), values);
+    FGameBox->FPattern->FCount = values.Count;
+    FGameBox->FClouds->FVisible = values.ShowClouds;
+    FGameBox->FSound->FEnabled = values.PlaySound;
+    FRestorePosition = values.RestorePosition;
+    if (values.Left != Unset) {
+        move(values.Left, values.Top != Unset ? values.Top : pos().y());
+    }
+    UpdateChecks();
+}
+
+void TGameForm::SaveSettings()
+{
+    WriteSettingsFile(SettingsFilePathIn(ExecutableFolder()), CurrentSettings());
+}

@@ -1,0 +1,277 @@
+#include "game/GameBox.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int32_t TickInterval = 50;
+constexpr uint16_t VK_RETURN = 13;
+constexpr uint16_t VK_SPACE = 32;
+// Half the status icon: a press strictly inside this distance of the centre hits it.
+constexpr int32_t IconReach = 12;
+
+// The pixel under the pointer: positions can be fractional on scaled screens.
+QPoint BoardPoint(const QMouseEvent& event)
+{
+    const QPointF p = event.position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+enum TSound : TSoundKind { skClick = 0, skGood = 1, skMiss = 2 };
+
+} // namespace
+
+TGameBox::TGameBox(QWidget* owner) : QWidget(owner)
+{
+    setFixedSize(BoardWidth, BoardHeight);
+    // The window takes the keys itself and passes them on; the board never holds focus.
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    FScreen = std::make_unique<TGameScreen>();
+    FPattern = std::make_unique<TGamePattern>();
+    FPlayer = std::make_unique<TGamePlayer>();
+    FClouds = std::make_unique<TGameClouds>();
+    FTitle = std::make_unique<TGameTitle>();
+    FTimer = std::make_unique<TGameTimer>(true, TickInterval, TNotifyEvent(this, &TGameBox::Tick));
+    FSound = std::make_unique<TGameSound>();
+    // Only now that every object exists may the first tick arrive.
+    FTimer->Resume();
+}
+
+TGameBox::~TGameBox()
+{
+    // Halted first, so a tick that the main thread still runs while waiting draws nothing.
+    SetState(gsHalted);
+    StopTimer();
+    FSound.reset();
+    FTimer.reset();
+    FTitle.reset();
+    FClouds.reset();
+    FPlayer.reset();
+    FPattern.reset();
+    FScreen.reset();
+}
+
+void TGameBox::StopTimer() noexcept
+{
+    if (!FTimer) {
+        return;
+    }
+    try {
+        FTimer->Terminate();
+        FTimer->WaitFor();
+    } catch (...) {
+        // Shutting down: a timer that cannot be stopped cleanly must not stop the rest.
+    }
+}
+
+void TGameBox::SetState(TGameState state)
+{
+    FState = state;
+    FDownX = -1;
+    FDownY = -1;
+    EnterState();
+    if (state == gsHalted) {
+        return;
+    }
+    FDirty = true;
+    Tick(this);
+    NotifyChange();
+}
+
+void TGameBox::EnterState()
+{
+    switch (FState) {
+    case gsTitle:
+        FPattern->Clear();
+        FPlayer->Hide();
+        FClouds->Clear();
+        break;
+    case gsNewGame:
+        FPattern->Generate();
+        FPattern->StartTry();
+        FPlayer->PlaceAtCorner();
+        FClouds->Clear();
+        break;
+    case gsRetry:
+        FPattern->StartTry();
+        FPlayer->PlaceAtCorner();
+        FClouds->SetCount(FClouds->Count() + 1);
+        FClouds->Scatter();
+        break;
+    case gsFinished:
+        if (FPattern->FMissCount <= 0) {
+            FClouds->Clear();
+        }
+        FSound->Play(FPattern->FMissCount > 0 ? skMiss : skGood);
+        break;
+    case gsHalted:
+    case gsCreated:
+        break;
+    }
+}
+
+bool TGameBox::InPlay() const
+{
+    return FState == gsNewGame || FState == gsRetry || FState == gsFinished;
+}
+
+void TGameBox::Tick(TObject* /*sender*/)
+{
+    if (InPlay() && FPlayer->Tick()) {
+        FDirty = true;
+    }
+    // Until the owner lends the sprite sheet there is nothing to paint with; the board stays
+    // dirty so that the first tick after that paints it.
+    if (!FDirty || FScreen->FImages == nullptr) {
+        return;
+    }
+    FDirty = false;
+    if (FState == gsTitle) {
+        FTitle->Draw(FScreen->FBitmap->Canvas(), *FScreen->FImages);
+    } else if (InPlay()) {
+        PaintBoard();
+    } else {
+        return;
+    }
+    Repaint();
+}
+
+void TGameBox::PaintBoard()
+{
+    TCanvas& canvas = FScreen->FBitmap->Canvas();
+    const TImageList& images = *FScreen->FImages;
+    FPattern->Draw(canvas, images);
+    FPlayer->Draw(canvas, images);
+    FClouds->Draw(canvas, images);
+}
+
+void TGameBox::PressAt(int32_t x, int32_t y)
+{
+    FDownX = x;
+    FDownY = y;
+    if (FState == gsTitle) {
+        SetState(gsNewGame);
+        return;
+    }
+    if (!InPlay() || FPattern->CoverCount(x, y) >= 2) {
+        return;
+    }
+    if (FState == gsFinished) {
+        FinishedPress(x, y);
+    } else {
+        PlayingPress(x, y);
+    }
+}
+
+void TGameBox::PlayingPress(int32_t x, int32_t y)
+{
+    const int32_t index = FPattern->IndexAt(x, y);
+    if (index >= 0) {
+        if (index != FPattern->ExpectedIndex()) {
+            ++FPattern->FMissCount;
+        }
+        FPattern->RemoveAt(index);
+        FSound->Play(skClick);
+    }
+    FPlayer->FX = x;
+    FPlayer->FY = y;
+    if (FPattern->RemainingCount() <= 0) {
+        SetState(gsFinished);
+    } else {
+        FDirty = true;
+    }
+}
+
+void TGameBox::FinishedPress(int32_t x, int32_t y)
+{
+    FPlayer->FX = x;
+    FPlayer->FY = y;
+    if (std::abs(BoardCenterX - x) < IconReach && std::abs(BoardCenterY - y) < IconReach) {
+        SetState(FPattern->FMissCount > 0 ? gsRetry : gsNewGame);
+    } else {
+        FDirty = true;
+    }
+}
+
+void TGameBox::ReleaseAt(int32_t x, int32_t y)
+{
+    if ((FState != gsNewGame && FState != gsRetry) || FDownX < 0 || FDownY < 0) {
+        return;
+    }
+    const int32_t index = FPattern->IndexAt(x, y);
+    if (index < 0 || FPattern->CoverCount(x, y) != 1) {
+        return;
+    }
+    FPattern->FSelected = FPattern->FSelected == index ? -1 : index;
+    FDirty = true;
+}
+
+void TGameBox::KeyPressed(uint16_t key)
+{
+    if ((key == VK_SPACE || key == VK_RETURN) && FState == gsTitle) {
+        SetState(gsNewGame);
+    }
+}
+
+void TGameBox::ShowAnswer()
+{
+    FPattern->FSelected = FPattern->ExpectedIndex();
+    ++FPattern->FMissCount;
+    FDirty = true;
+}
+
+void TGameBox::NotifyChange()
+{
+    OnChange(this);
+}
+
+void TGameBox::Repaint()
+{
+    repaint();
+}
+
+// Runs inside a paint event only (Qt paints nowhere else), so Repaint asks for one at once.
+void TGameBox::Paint()
+{
+    QPainter painter(this);
+    // Nearest-neighbour when a high-DPI screen scales the board: pixel art stays sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, BoardWidth, BoardHeight), FScreen->FBitmap->Image());
+}
+
+void TGameBox::paintEvent(QPaintEvent* /*event*/)
+{
+    Paint();
+}
+
+void TGameBox::MouseDown(Qt::MouseButton button, int32_t x, int32_t y)
+{
+    if (button == Qt::LeftButton) {
+        PressAt(x, y);
+    }
+}
+
+void TGameBox::MouseUp(Qt::MouseButton button, int32_t x, int32_t y)
+{
+    if (button == Qt::LeftButton) {
+        ReleaseAt(x, y);
+    }
+}
+
+void TGameBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = BoardPoint(*event);
+    MouseDown(event->button(), p.x(), p.y());
+}
+
+void TGameBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = BoardPoint(*event);
+    MouseUp(event->button(), p.x(), p.y());
+}

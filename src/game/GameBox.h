@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <QWidget>
+
+#include "game/GameClouds.h"
+#include "game/GamePattern.h"
+#include "game/GamePlayer.h"
+#include "game/GameScreen.h"
+#include "game/GameState.h"
+#include "game/GameTimer.h"
+#include "game/GameTitle.h"
+#include "platform/NotifyEvent.h"
+#include "sound/GameSound.h"
+
+// The play field: owns every game object, runs the game's states and turns left-button
+// presses and releases and the Space and Enter keys into game actions. It paints into the
+// back buffer and copies that to the screen in one piece. The owner reaches the objects
+// and OnChange directly.
+class TGameBox : public QWidget, public TObject {
+public:
+    explicit TGameBox(QWidget* owner = nullptr);
+    ~TGameBox() override;
+
+    void SetState(TGameState state);
+    void PressAt(int32_t x, int32_t y);
+    void ReleaseAt(int32_t x, int32_t y);
+    void KeyPressed(uint16_t key);
+    void ShowAnswer();
+    void Tick(TObject* sender);
+    void NotifyChange();
+
+    virtual void Repaint();
+
+    TGameState FState = gsCreated;
+    int32_t FDownX = -1;
+    int32_t FDownY = -1;
+    bool FDirty = false;
+    std::unique_ptr<TGameScreen> FScreen;
+    std::unique_ptr<TGamePattern> FPattern;
+    std::unique_ptr<TGamePlayer> FPlayer;
+    std::unique_ptr<TGameClouds> FClouds;
+    std::unique_ptr<TGameTitle> FTitle;
+    std::unique_ptr<TGameTimer> FTimer;
+    std::unique_ptr<TGameSound> FSound;
+    TNotifyEvent OnChange;
+
+protected:
+    virtual void Paint();
+    virtual void MouseDown(Qt::MouseButton button, int32_t x, int32_t y);
+    virtual void MouseUp(Qt::MouseButton button, int32_t x, int32_t y);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void EnterState();
+    bool InPlay() const;
+    void PlayingPress(int32_t x, int32_t y);
+    void FinishedPress(int32_t x, int32_t y);
+    void PaintBoard();
+    void StopTimer() noexcept;
+};
