@@ -4,8 +4,9 @@ BUILD_DIR      ?= build
 TEST_BUILD_DIR ?= build-test
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE          ?= cmake
+PREFIX         ?= $(HOME)/.local
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench install uninstall clean
 
 all: build
 
@@ -30,6 +31,14 @@ test: deps $(TEST_BUILD_DIR)/CMakeCache.txt
 
 bench: build
 	./$(BUILD_DIR)/quillory_bench
+
+# The game goes to $(PREFIX)/lib/quillory as one folder, with a launcher link, a desktop
+# entry and icons beside the usual places; uninstalling reads what the install recorded there.
+install: build
+	$(CMAKE) --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall:
+	scripts/uninstall.sh "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)

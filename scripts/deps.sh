@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xdotool x11-apps imagemagick
-  desktop-file-utils
+  desktop-file-utils python3
 )
 
 missing=()

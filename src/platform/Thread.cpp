@@ -69,7 +69,10 @@ void RunStep(TStepRequest& request, std::unique_lock<std::mutex>& lock)
     lock.lock();
     request.error = error;
     request.done = true;
+    // Woken with the lock still held, the worker would only block on it again.
+    lock.unlock();
     Sync().changed.notify_all();
+    lock.lock();
 }
 
 } // namespace
@@ -159,8 +162,8 @@ void TThread::Synchronize(std::function<void()> step)
             throw TThreadCancelled{};
         }
         sync.pending.push_back(&request);
-        sync.changed.notify_all();
     }
+    sync.changed.notify_all();
     WakeMainThread();
     {
         std::unique_lock lock(sync.lock);

@@ -60,7 +60,7 @@ struct TStreamFree {
 // bound before it is checked.
 std::vector<uint8_t> Convert(const TLoadedWave& wave, const SDL_AudioSpec& target)
 {
-    const size_t frame = size_t{SDL_AUDIO_BITSIZE(wave.spec.format)} / 8 * wave.spec.channels;
+    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(wave.spec.format)) / 8 * wave.spec.channels;
     const size_t usable = frame == 0 ? 0 : wave.length - wave.length % frame;
     if (usable == 0) {
         return {};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+
+#include "support/QtApp.h"
 #include <QEventLoop>
 
 #include <functional>
@@ -171,10 +173,7 @@ TEST_F(GameTimerTest, AnErrorInTheHandlerEndsTheTimer)
 TEST_F(GameTimerTest, TicksFromTheEventLoopAtLeastAnIntervalApart)
 {
     TWatchdog watchdog("event loop ticks");
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    TestApplication();
     QEventLoop loop;
     FCounter.FThen = [this, &loop] {
         if (FCounter.FCount == 4) {

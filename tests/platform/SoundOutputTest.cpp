@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <functional>
-#include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/SoundOutput.h"
+#include "support/DiskAudio.h"
 #include "support/WaveBuilder.h"
 #include "support/Watchdog.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,72 +16,9 @@ constexpr int16_t AValue = 8000;
 constexpr int16_t BValue = -8000;
 constexpr size_t ThreeSeconds = 3 * 44100;
 
-// Frames of what the disk driver wrote, reduced to the left channel (both carry the same).
-std::vector<int16_t> ReadFrames(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<int16_t> frames(bytes.size() / 4);
-    for (size_t i = 0; i < frames.size(); ++i) {
-        std::memcpy(&frames[i], bytes.data() + i * 4, 2);
-    }
-    return frames;
-}
-
-size_t CountOf(const std::vector<int16_t>& frames, int16_t value)
-{
-    return static_cast<size_t>(std::count(frames.begin(), frames.end(), value));
-}
-
-// Zero frames after the last frame of value.
-size_t SilenceAfterLast(const std::vector<int16_t>& frames, int16_t value)
-{
-    const auto last = std::find(frames.rbegin(), frames.rend(), value);
-    return last == frames.rend() ? 0 : static_cast<size_t>(std::count(frames.rbegin(), last, int16_t{0}));
-}
-
-// Plays on SDL's disk driver, which writes the device's output to a file in real time.
-class DiskSoundTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        FFolder = fs::temp_directory_path() / ("quillory-disk-" + std::to_string(getpid()));
-        fs::create_directories(FFolder);
-        FOutput = FFolder / "out.raw";
-        ShutdownSoundOutput();
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", FOutput.c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        ShutdownSoundOutput();
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        unsetenv("SDL_DISKAUDIOFILE");
-        fs::remove_all(FFolder);
-    }
-
-    // Polls the output until it shows what the test waits for; the driver writes in real
-    // time through a buffered file, so a fixed sleep would be either slow or flaky.
-    bool WaitForOutput(const std::function<bool(const std::vector<int16_t>&)>& seen)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (seen(ReadFrames(FOutput))) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    fs::path FFolder;
-    fs::path FOutput;
-};
-
 } // namespace
 
-TEST_F(DiskSoundTest, WhatFollowsASoundCutsItOff)
+TEST(SoundOutputTest, WhatFollowsASoundCutsItOff)
 {
     const std::vector<uint8_t> a = ConstantWave(AValue, ThreeSeconds);
     const std::vector<uint8_t> b = ConstantWave(BValue, ThreeSeconds);
@@ -106,19 +36,20 @@ TEST_F(DiskSoundTest, WhatFollowsASoundCutsItOff)
     };
     for (const Case& c : cases) {
         TWatchdog watchdog(c.name);
-        ShutdownSoundOutput();
+        TDiskAudio disk("output");
         PlayWaveFromMemory(a.data(), a.size());
-        ASSERT_TRUE(WaitForOutput([](const auto& f) { return CountOf(f, AValue) > 0; })) << c.name;
+        ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::CountOf(f, AValue) > 0; })) << c.name;
         c.then();
         if (c.bPlays) {
-            ASSERT_TRUE(WaitForOutput([](const auto& f) { return CountOf(f, BValue) > 4096; })) << c.name;
+            ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::CountOf(f, BValue) > 4096; })) << c.name;
         } else {
-            ASSERT_TRUE(WaitForOutput([](const auto& f) { return SilenceAfterLast(f, AValue) > 4096; })) << c.name;
+            ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::SilenceAfterLast(f, AValue) > 4096; }))
+                << c.name;
         }
         ShutdownSoundOutput();
 
-        const std::vector<int16_t> frames = ReadFrames(FOutput);
-        EXPECT_LT(CountOf(frames, AValue), ThreeSeconds) << c.name << ": the first sound was not cut off";
+        const std::vector<int16_t> frames = disk.Frames();
+        EXPECT_LT(TDiskAudio::CountOf(frames, AValue), ThreeSeconds) << c.name << ": the first sound was not cut off";
         const auto firstB = std::find(frames.begin(), frames.end(), BValue);
         EXPECT_EQ(std::find(firstB, frames.end(), AValue), frames.end()) << c.name;
         EXPECT_EQ(firstB != frames.end(), c.bPlays) << c.name;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+
+#include "support/QtApp.h"
 #include <QEventLoop>
 
 #include <atomic>
@@ -39,13 +41,6 @@ void ServeUntilFinished(TThread& thread)
         CheckSynchronize(10);
     }
 }
-
-struct TQtApp {
-    int argc = 1;
-    char name[8] = "test";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
-};
 
 } // namespace
 
@@ -214,7 +209,7 @@ TEST(ThreadTest, DeletingARunningThreadCancelsItsWaitingStep)
 TEST(ThreadTest, QtEventLoopServesSteps)
 {
     TWatchdog watchdog("event loop");
-    TQtApp qt;
+    TestApplication();
     QEventLoop loop;
     int steps = 0;
     TTestThread thread(true, [&](TTestThread& self) {
@@ -248,7 +243,7 @@ TEST(ThreadTest, ThreadCreatedRunningStartsWhenTheMainThreadServes)
              t.WaitFor();
          }},
     };
-    TQtApp qt;
+    TestApplication();
     for (const Case& c : cases) {
         std::atomic<bool> ran{false};
         TTestThread thread(false, [&](TTestThread&) { ran = true; });

@@ -14,6 +14,7 @@
 #include "platform/SoundOutput.h"
 #include "platform/WaveDecoder.h"
 #include "sound/GameSound.h"
+#include "support/DiskAudio.h"
 #include "support/WaveBuilder.h"
 #include "support/Watchdog.h"
 
@@ -267,6 +268,40 @@ TEST(GameSoundTest, BadFilesPlayAsSilenceOnTheDevice)
     }
     sound.Stop();
     ShutdownSoundOutput();
+}
+
+TEST(GameSoundTest, EffectsReplaceEachOtherOnTheDeviceUntilThePlayerGoes)
+{
+    TWatchdog watchdog("effects on the device");
+    constexpr int16_t Click = 8000, Good = -8000, Miss = 4000;
+    constexpr size_t ThreeSeconds = 3 * 44100;
+    TSoundFolder folder;
+    folder.Write(SoundFileNames[0], ConstantWave(Click, ThreeSeconds));
+    folder.Write(SoundFileNames[1], ConstantWave(Good, ThreeSeconds));
+    folder.Write(SoundFileNames[2], ConstantWave(Miss, ThreeSeconds));
+    TDiskAudio disk("effects");
+    {
+        TGameSound sound(folder.Name());
+        sound.Play(0);
+        ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::CountOf(f, Click) > 0; }));
+        // The last removal of a try: the click, then at once the result.
+        sound.Play(0);
+        sound.Play(2);
+        ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::CountOf(f, Miss) > 0; }));
+        // Switching sound off neither plays nor stops anything.
+        sound.FEnabled = false;
+        sound.Play(1);
+        ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::CountOf(f, Miss) > 8192; }));
+    }
+    ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::SilenceAfterLast(f, Miss) > 4096; }));
+    ShutdownSoundOutput();
+
+    const std::vector<int16_t> frames = disk.Frames();
+    const auto firstMiss = std::find(frames.begin(), frames.end(), Miss);
+    EXPECT_EQ(std::find(firstMiss, frames.end(), Click), frames.end());
+    EXPECT_EQ(TDiskAudio::CountOf(frames, Good), 0u);
+    EXPECT_LT(TDiskAudio::CountOf(frames, Click), ThreeSeconds);
+    EXPECT_LT(TDiskAudio::CountOf(frames, Miss), ThreeSeconds) << "destroying the player stops the effect";
 }
 
 TEST(GameSoundTest, ShippedSoundsLoadFromBesideTheExecutable)

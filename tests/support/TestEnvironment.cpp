@@ -3,6 +3,10 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
+#include "support/QtApp.h"
+
 extern "C" {
 
 // fontconfig keeps its caches for the life of the process; any test that makes a Qt widget
@@ -34,5 +38,15 @@ const bool EnvironmentSet = [] {
     setenv("QUILLORY_TEST_OUTPUT", QUILLORY_TEST_OUTPUT_DIR, 0);
     return true;
 }();
+
+// Fonts, images, widgets and the worker's steps all need the one application object. It is
+// made before the first test and kept to the end: Qt allows one per process, and taking it
+// down while tests still hold Qt objects would crash at exit.
+class TQtEnvironment : public testing::Environment {
+public:
+    void SetUp() override { TestApplication(); }
+};
+
+testing::Environment* const QtEnvironment = testing::AddGlobalTestEnvironment(new TQtEnvironment);
 
 } // namespace

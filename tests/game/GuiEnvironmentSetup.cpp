@@ -1,7 +1,0 @@
-#include "support/GuiEnvironment.h"
-
-namespace {
-
-testing::Environment* const Gui = testing::AddGlobalTestEnvironment(new GuiEnvironment);
-
-} // namespace

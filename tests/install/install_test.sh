@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Installs a build into scratch prefixes the way `make install` does, checks what lands
+# where, uninstalls the way `make uninstall` does, and checks that exactly what the
+# install placed is gone: files of the user's and folders that were there before stay.
+#
+# Usage: install_test.sh CMAKE BUILD_DIR SOURCE_DIR
+set -uo pipefail
+
+if [ $# -ne 3 ]; then
+  echo "usage: $0 CMAKE BUILD_DIR SOURCE_DIR" >&2
+  exit 2
+fi
+cmake=$1 build=$2 source=$3
+for tool in desktop-file-validate identify compare convert python3; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run 'make deps'" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefixes="$scratch/prefixes" work="$scratch/work"
+mkdir -p "$prefixes" "$work"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+install_into() {
+  "$cmake" --install "$build" --prefix "$1" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "install into $1"; }
+}
+uninstall_from() {
+  "$source/scripts/uninstall.sh" "$1" >"$work/uninstall.log" 2>&1 ||
+    { cat "$work/uninstall.log" >&2; fail "uninstall from $1"; }
+}
+# Every path below a folder, relative to it, sorted; files and folders alike.
+listing() { (cd "$1" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort); }
+
+# Exec of a desktop entry, decoded as a launcher does: key-file escapes first, then the
+# quoting of the command line, then the doubled "%". Prints one argument per line.
+exec_arguments() {
+  python3 - "$1" <<'EOF'
+import sys
+line = next(l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("Exec="))
+value, text = "", line[len("Exec="):].rstrip("\n")
+i = 0
+while i < len(text):
+    if text[i] == "\\" and i + 1 < len(text):
+        value += {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}.get(text[i + 1], "\\" + text[i + 1])
+        i += 2
+    else:
+        value += text[i]
+        i += 1
+args, arg, quoted, i = [], None, False, 0
+while i < len(value):
+    c = value[i]
+    if quoted:
+        if c == "\\" and i + 1 < len(value) and value[i + 1] in '"`$\\':
+            arg += value[i + 1]; i += 1
+        elif c == '"':
+            quoted = False
+        else:
+            arg += c
+    elif c == '"':
+        quoted, arg = True, arg or ""
+    elif c == " ":
+        if arg is not None:
+            args.append(arg); arg = None
+    else:
+        arg = (arg or "") + c
+    i += 1
+if arg is not None:
+    args.append(arg)
+for a in args:
+    print(a.replace("%%", "%"))
+EOF
+}
+
+check_layout() {
+  local prefix=$1 app="$1/lib/quillory"
+  [ -f "$app/quillory" ] && [ -x "$app/quillory" ] || fail "no executable at $app/quillory"
+  diff -r "$source/assets/Help" "$app/Help" >&2 || fail "Help/ differs from assets/Help"
+  if [ -d "$build/Sound" ]; then
+    diff -r "$build/Sound" "$app/Sound" >&2 || fail "Sound/ differs from the build's"
+  elif [ -e "$app/Sound" ]; then
+    fail "Sound/ installed although the build has none"
+  fi
+
+  local link="$prefix/bin/quillory"
+  if [ ! -L "$link" ]; then
+    fail "$link is not a symbolic link"
+  else
+    case $(readlink "$link") in /*) fail "$link points by an absolute path" ;; esac
+    [ "$(readlink -f "$link")" = "$(readlink -f "$app/quillory")" ] || fail "$link does not lead to the executable"
+  fi
+
+  local entry="$prefix/share/applications/quillory.desktop" report
+  if [ ! -f "$entry" ]; then
+    fail "no desktop entry at $entry"
+  else
+    report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop entry: $report"
+    for line in "Name=Quillory" "Icon=quillory" "Terminal=false" "Categories=Game;LogicGame;" "Type=Application"; do
+      grep -qxF "$line" "$entry" || fail "desktop entry lacks $line"
+    done
+    grep -q "^Comment=." "$entry" || fail "desktop entry has no comment"
+    [ "$(exec_arguments "$entry")" = "$app/quillory" ] ||
+      fail "desktop entry runs [$(exec_arguments "$entry")], not $app/quillory"
+  fi
+
+  # Sharp edges: each icon must be its pixel-art picture blown up by pixel replication.
+  local size base icon
+  for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quillory.png"
+    base=16; [ $((size % 32)) -eq 0 ] && base=32
+    if [ ! -f "$icon" ]; then
+      fail "no ${size}x${size} icon"
+    elif [ "$(identify -format '%wx%h' "$icon")" != "${size}x${size}" ]; then
+      fail "icon ${size}x${size} is $(identify -format '%wx%h' "$icon")"
+    else
+      convert "$source/res/icon$base.xpm" -sample "${size}x${size}" "PNG32:$work/expected.png"
+      compare -metric AE "$icon" "$work/expected.png" null: 2>/dev/null ||
+        fail "icon ${size}x${size} is not icon$base.xpm scaled without smoothing"
+    fi
+  done
+}
+
+# A record that misses a file would leave it behind on uninstalling.
+check_record_covers_everything() {
+  local prefix=$1 record="$1/lib/quillory/install_manifest.txt"
+  [ -f "$record" ] || { fail "no install record at $record"; return; }
+  find "$prefix" \( -type f -o -type l \) | LC_ALL=C sort >"$work/present"
+  LC_ALL=C sort -u "$record" >"$work/recorded"
+  diff "$work/recorded" "$work/present" >&2 || fail "install record and installed files differ"
+}
+
+# 1. A prefix that does not exist yet, with characters that need quoting in a desktop
+#    entry. Installing twice must not forget the folders the first install created.
+fresh="$prefixes/new place/\$HOME 100%/q"
+install_into "$fresh"
+check_layout "$fresh"
+check_record_covers_everything "$fresh"
+install_into "$fresh"
+check_record_covers_everything "$fresh"
+uninstall_from "$fresh"
+[ -z "$(listing "$prefixes")" ] || fail "left after uninstalling from a new prefix: $(listing "$prefixes" | tr '\n' ' ')"
+
+# 2. A prefix in use: an empty bin/ and another program's desktop entry were there
+#    before, and the game wrote its settings beside itself. All of that stays.
+home="$prefixes/home"
+mkdir -p "$home/bin" "$home/share/applications"
+echo "[Desktop Entry]" >"$home/share/applications/other.desktop"
+install_into "$home"
+echo "[Settings]" >"$home/lib/quillory/Settings.ini"
+uninstall_from "$home"
+expected=$'bin\nlib\nlib/quillory\nlib/quillory/Settings.ini\nshare\nshare/applications\nshare/applications/other.desktop'
+[ "$(listing "$home")" = "$expected" ] || fail "after uninstalling from a used prefix: $(listing "$home" | tr '\n' ' ')"
+
+# 3. Uninstalling where nothing is installed fails and touches nothing.
+if "$source/scripts/uninstall.sh" "$home" >/dev/null 2>&1; then
+  fail "uninstalling with nothing installed reported success"
+fi
+[ "$(listing "$home")" = "$expected" ] || fail "a failed uninstall changed $home"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "install layout and uninstall: all checks passed"
