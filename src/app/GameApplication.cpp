@@ -11,10 +11,30 @@
 #include "app/QtPrompter.h"
 #include "app/ValueDialog.h"
 
+std::string ExceptionMessage(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        // Not one of ours: shown with an empty message.
+    }
+    return {};
+}
+
+void ShowExceptionBox(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(TitleText), QString::fromStdString(message),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
 TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromStdString(TitleText));
-    setApplicationDisplayName(QString::fromStdString(TitleText));
 }
 
 bool TGameApplication::notify(QObject* receiver, QEvent* event)
@@ -27,17 +47,11 @@ bool TGameApplication::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void TGameApplication::ShowException(const std::exception_ptr& error)
+void TGameApplication::ShowException(const std::exception_ptr& error) const
 {
-    QString message;
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
-    } catch (...) {
-        // Not one of ours: shown with an empty message.
+    if (FShowMessage) {
+        FShowMessage(ExceptionMessage(error));
     }
-    QMessageBox::critical(nullptr, QString::fromStdString(TitleText), message);
 }
 
 int RunGame(int& argc, char** argv)
@@ -54,7 +68,7 @@ int RunGame(int& argc, char** argv)
         GameForm.FPrompter = nullptr;
     } catch (...) {
         if (app) {
-            TGameApplication::ShowException(std::current_exception());
+            app->ShowException(std::current_exception());
         } else {
             std::fputs("Quillory could not start its window system.\n", stderr);
         }

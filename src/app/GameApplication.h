@@ -1,18 +1,31 @@
 #pragma once
 
+#include <exception>
+#include <functional>
+#include <string>
+
 #include <QApplication>
 
+// The text the standard exception box shows: the message of a std::exception, an empty
+// one for anything else.
+std::string ExceptionMessage(const std::exception_ptr& error);
+
+// The standard exception box: the message under the application's title, with a stop icon
+// and OK.
+void ShowExceptionBox(const std::string& message);
+
 // The application object. An exception that escapes the handling of one event is shown in
-// a message box and the event loop goes on with the next event.
+// the standard exception box and the event loop goes on with the next event.
 class TGameApplication : public QApplication {
 public:
     TGameApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The standard exception box: the message of the exception, or an empty one for
-    // anything that is not a std::exception.
-    static void ShowException(const std::exception_ptr& error);
+    void ShowException(const std::exception_ptr& error) const;
+
+    // Shows an exception's message; tests put in something that does not wait for a click.
+    std::function<void(const std::string& message)> FShowMessage = ShowExceptionBox;
 };
 
 // Builds the main window and the value dialog and runs the event loop until the window

@@ -1,6 +1,7 @@
 #include "app/GameForm.h"
 
 #include <limits>
+#include <optional>
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -14,7 +15,6 @@
 #include "game/SpriteSheet.h"
 #include "platform/Application.h"
 #include "platform/Convert.h"
-#include "platform/Paths.h"
 #include "platform/DocumentOpener.h"
 #include "platform/Random.h"
 #include "platform/VirtualKeys.h"
@@ -40,8 +40,8 @@ QString Q(const std::string& text)
 
 } // namespace
 
-TGameForm::TGameForm(QWidget* owner)
-    : QMainWindow(owner), FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
+TGameForm::TGameForm(QWidget* owner, const std::string& folder)
+    : QMainWindow(owner), FFolder(folder), FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
 {
     FUi->setupUi(this);
     ImageList1 = LoadSpriteSheet();
@@ -50,12 +50,12 @@ TGameForm::TGameForm(QWidget* owner)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
     SetIcon();
+    ConnectMenus();
 
     Randomize();
     SetApplicationTitle(TitleText);
     setWindowTitle(Q(TitleText));
     BuildPlayField();
-    ConnectMenus();
     LoadSettings();
     FGameBox->SetState(gsTitle);
 }
@@ -64,7 +64,10 @@ TGameForm::~TGameForm()
 {
     FGameBox->SetState(gsHalted);
     SaveSettings();
-    // The play field goes with the window's children; its destructor stops the timer.
+    // The play field borrows ImageList1, which as a member goes before the window's
+    // children would; so the play field, and with it the frame timer, goes first.
+    delete FGameBox;
+    FGameBox = nullptr;
 }
 
 void TGameForm::BuildPlayField()
@@ -113,6 +116,11 @@ void TGameForm::SetIcon()
 void TGameForm::keyPressEvent(QKeyEvent* event)
 {
     FormKeyDown(VirtualKeyFromQt(event->key()));
+}
+
+bool TGameForm::focusNextPrevChild(bool /*next*/)
+{
+    return false;
 }
 
 void TGameForm::FormKeyDown(uint16_t key)
@@ -170,18 +178,10 @@ void TGameForm::MenuItemClick(QAction* sender)
 
 void TGameForm::ChangeOption(int kind)
 {
-    TGamePattern& pattern = *FGameBox->FPattern;
     switch (kind) {
-    case okRectangleCount: {
-        std::string text = IntToStr(pattern.FCount);
-        if (FPrompter == nullptr || !FPrompter->AskValue("Rectangle Count", "Enter rectangle count. (1-12)", text)) {
-            return;
-        }
-        FGameBox->SetState(gsHalted);
-        pattern.FCount = RectangleCountFromText(text, pattern.FCount);
-        FGameBox->SetState(gsTitle);
-        break;
-    }
+    case okRectangleCount:
+        ChangeRectangleCount();
+        return;
     case okShowClouds:
         FGameBox->FClouds->FVisible = !FGameBox->FClouds->FVisible;
         break;
@@ -192,19 +192,39 @@ void TGameForm::ChangeOption(int kind)
         FGameBox->FSound->FEnabled = !FGameBox->FSound->FEnabled;
         break;
     case okDefaults:
-        if (Ask(DefaultsQuestionText, "Default", mbOkCancel, miQuestion) != mrOk) {
-            return;
-        }
-        FGameBox->SetState(gsHalted);
-        pattern.FCount = DefaultRectangleCount;
-        FGameBox->FClouds->FVisible = true;
-        FGameBox->FSound->FEnabled = true;
-        FRestorePosition = true;
-        FGameBox->SetState(gsTitle);
-        break;
+        ApplyDefaults();
+        return;
     default:
         return;
     }
+    UpdateChecks();
+}
+
+void TGameForm::ChangeRectangleCount()
+{
+    TGamePattern& pattern = *FGameBox->FPattern;
+    const std::optional<int32_t> count =
+        FPrompter != nullptr ? AskRectangleCount(*FPrompter, pattern.FCount) : std::nullopt;
+    if (!count) {
+        return;
+    }
+    FGameBox->SetState(gsHalted);
+    pattern.FCount = *count;
+    FGameBox->SetState(gsTitle);
+    UpdateChecks();
+}
+
+void TGameForm::ApplyDefaults()
+{
+    if (Ask(DefaultsQuestionText, "Default", mbOkCancel, miQuestion) != mrOk) {
+        return;
+    }
+    FGameBox->SetState(gsHalted);
+    FGameBox->FPattern->FCount = DefaultRectangleCount;
+    FGameBox->FClouds->FVisible = true;
+    FGameBox->FSound->FEnabled = true;
+    FRestorePosition = true;
+    FGameBox->SetState(gsTitle);
     UpdateChecks();
 }
 
@@ -212,19 +232,11 @@ void TGameForm::ShowInfo(int kind)
 {
     switch (kind) {
     case ikStatus:
-        Ask("Try Count: " + IntToStr(FGameBox->FPattern->FTryCount), "Status", mbOk,
-            miInformation);
+        Ask("Try Count: " + IntToStr(FGameBox->FPattern->FTryCount), "Status", mbOk, miInformation);
         break;
-    case ikHelp: {
-        if (Ask(HelpQuestionText, "Help", mbOkCancel, miQuestion) != mrOk) {
-            return;
-        }
-        const std::string path = HelpFilePathIn(ExecutableFolder());
-        if (!FOpenDocument(path)) {
-            Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning);
-        }
+    case ikHelp:
+        OpenHelp();
         break;
-    }
     case ikTips:
         Ask(TipsText, "Tips", mbOk, miInformation);
         break;
@@ -233,6 +245,17 @@ void TGameForm::ShowInfo(int kind)
         break;
     default:
         break;
+    }
+}
+
+void TGameForm::OpenHelp()
+{
+    if (Ask(HelpQuestionText, "Help", mbOkCancel, miQuestion) != mrOk) {
+        return;
+    }
+    const std::string path = HelpFilePathIn(FFolder);
+    if (!FOpenDocument || !FOpenDocument(path)) {
+        Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning);
     }
 }
 
@@ -260,7 +283,7 @@ void TGameForm::LoadSettings()
     TSettingsValues values = CurrentSettings();
     values.Left = Unset;
     values.Top = Unset;
-    ReadSettingsFile(SettingsFilePathIn(ExecutableFolder()), values);
+    ReadSettingsFile(SettingsFilePathIn(FFolder), values);
     FGameBox->FPattern->FCount = values.Count;
     FGameBox->FClouds->FVisible = values.ShowClouds;
     FGameBox->FSound->FEnabled = values.PlaySound;
@@ -273,5 +296,5 @@ void TGameForm::LoadSettings()
 
 void TGameForm::SaveSettings()
 {
-    WriteSettingsFile(SettingsFilePathIn(ExecutableFolder()), CurrentSettings());
+    WriteSettingsFile(SettingsFilePathIn(FFolder), CurrentSettings());
 }

@@ -9,6 +9,7 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "platform/ImageList.h"
+#include "platform/Paths.h"
 #include "platform/Types.h"
 
 namespace Ui {
@@ -22,7 +23,8 @@ class TGameBox;
 // through a prompter, so that tests can answer them.
 class TGameForm : public QMainWindow, public TObject {
 public:
-    explicit TGameForm(QWidget* owner = nullptr);
+    // `folder` holds the settings file and the help folder; it ends in its separator.
+    explicit TGameForm(QWidget* owner = nullptr, const std::string& folder = ExecutableFolder());
     ~TGameForm() override;
 
     void UpdateMenuState(TObject* sender);
@@ -35,6 +37,8 @@ public:
 
     TGameBox* FGameBox = nullptr;
     bool FRestorePosition = true;
+    // Where Settings.ini and the help folder are: the executable's own folder in the game.
+    std::string FFolder;
     TImageList ImageList1;
     std::unique_ptr<Ui::GameForm> FUi;
     // Answers message boxes and the value dialog; set by start-up once the dialog exists.
@@ -46,6 +50,9 @@ public:
 protected:
     void FormKeyDown(uint16_t key);
     void keyPressEvent(QKeyEvent* event) override;
+    // The window is the only thing that takes the keyboard, so Tab moves no focus: it is a
+    // key like any other.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildPlayField();
@@ -53,6 +60,9 @@ private:
     void SetIcon();
     TSettingsValues CurrentSettings() const;
     void ShowPopup(const QPoint& at);
+    void ChangeRectangleCount();
+    void ApplyDefaults();
+    void OpenHelp();
 
     int Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon);
 };

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+
+#include "app/GameFormFixture.h"
+#include "platform/DocumentOpener.h"
+
+namespace {
+
+class GameFormSettingsTest : public GameFormFixture {
+protected:
+    struct TOptions {
+        int32_t count;
+        bool clouds;
+        bool sound;
+        bool restore;
+        friend bool operator==(const TOptions&, const TOptions&) = default;
+        friend void PrintTo(const TOptions& o, std::ostream* out)
+        {
+            *out << "count " << o.count << ", clouds " << o.clouds << ", sound " << o.sound << ", restore " << o.restore;
+        }
+    };
+
+    TOptions Options() const
+    {
+        return {Pattern().FCount, Box().FClouds->FVisible, Box().FSound->FEnabled, Form->FRestorePosition};
+    }
+    TOptions Checks() const
+    {
+        return {Pattern().FCount, Item("ShowClouds_MenuItem")->isChecked(), Item("PlaySound_MenuItem")->isChecked(),
+                Item("RestorePosition_MenuItem")->isChecked()};
+    }
+};
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+TEST_F(GameFormSettingsTest, TheFileFoundAtStartIsApplied)
+{
+    struct Case {
+        const char* file; // nullptr: no file at all
+        TOptions options;
+        bool moved;
+        QPoint at;
+    } cases[] = {
+        {nullptr, {6, true, true, true}, false, {}},
+        {"[Settings]\r\nValues=4,0,-1,-1,130,90,\r\n", {4, false, true, true}, true, {130, 90}},
+        {"[Settings]\r\nValues=4,-1,0,-1,-20,15,\r\n", {4, true, false, true}, true, {-20, 15}},
+        {"[Settings]\r\nValues=5,0,0,0,130,90,\r\n", {5, false, false, false}, false, {}},
+        {"[settings]\nVALUES = 99 , TRUE , false , 1 , 50\n", {12, true, false, true}, true, {50, 0}},
+        {"[Settings]\r\nValues=3,yes,0,0\r\n", {3, true, true, true}, false, {}},
+        {"[Other]\r\nValues=2,0,0,0\r\n", {6, true, true, true}, false, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.file != nullptr ? c.file : "no file";
+        TTempFolder folder;
+        if (c.file != nullptr) {
+            folder.Write("Settings.ini", c.file);
+        }
+        Open(folder.Folder());
+        EXPECT_EQ(Options(), c.options) << what;
+        EXPECT_EQ(Checks(), c.options) << what;
+        EXPECT_EQ(Form->testAttribute(Qt::WA_Moved), c.moved) << what;
+        if (c.moved) {
+            EXPECT_EQ(Form->pos(), c.at) << what;
+        }
+        EXPECT_EQ(State(), gsTitle) << what;
+        Form.reset();
+    }
+}
+
+TEST_F(GameFormSettingsTest, ClosingWritesTheOptionsAndTheFramePosition)
+{
+    struct Case {
+        std::function<void()> change;
+        QPoint at;
+        const char* file;
+    } cases[] = {
+        {[] {}, {120, 80}, "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n"},
+        {[this] {
+             Prompter.Answers.push_back("4");
+             Click("RectangleCount_MenuItem");
+             Click("ShowClouds_MenuItem");
+             Click("RestorePosition_MenuItem");
+         },
+         {-4, 30},
+         "[Settings]\r\nValues=4,0,-1,0,-4,30,\r\n\r\n"},
+        {[this] {
+             Click("PlaySound_MenuItem");
+             Click("New_MenuItem"); // a game in progress is no option
+         },
+         {0, 0},
+         "[Settings]\r\nValues=6,-1,0,-1,0,0,\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        TTempFolder folder;
+        Open(folder.Folder());
+        c.change();
+        Form->move(c.at);
+        Form.reset();
+        EXPECT_EQ(folder.Read("Settings.ini"), c.file);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"Settings.ini"});
+    }
+}
+
+TEST_F(GameFormSettingsTest, TheNextStartFindsTheWindowWhereItWas)
+{
+    Open();
+    Prompter.Answers.push_back("9");
+    Click("RectangleCount_MenuItem");
+    Click("PlaySound_MenuItem");
+    Form->show();
+    Form->move(210, 140);
+    QApplication::processEvents();
+    const QPoint at = Form->pos();
+    Form.reset();
+
+    Open();
+    EXPECT_EQ(Options(), (TOptions{9, true, false, true}));
+    EXPECT_EQ(Form->pos(), at);
+    Form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Form->pos(), at);
+}
+
+TEST_F(GameFormSettingsTest, OtherContentOfTheFileSurvives)
+{
+    Folder.Write("Settings.ini", "; mine\r\n[Window]\r\nTheme=dark\r\n[Settings]\r\nvalues=3,0,0,0\r\nExtra=1\r\n");
+    Open();
+    EXPECT_EQ(Pattern().FCount, 3);
+    Form->move(7, 8);
+    Form.reset();
+    EXPECT_EQ(Folder.Read("Settings.ini"),
+              "[Window]\r\nTheme=dark\r\n\r\n[Settings]\r\nValues=3,0,0,0,7,8,\r\nExtra=1\r\n\r\n");
+}
+
+TEST_F(GameFormSettingsTest, AFolderWithSpacesAndOtherScripts)
+{
+    const std::string name = "Mein Spiel \xC3\xA4\xC3\xB6 \xE6\xB8\xB8\xE6\x88\x8F";
+    ASSERT_TRUE(std::filesystem::create_directory(Folder.Native(name)));
+    const std::filesystem::path file = Folder.Native(name + "/Settings.ini");
+    std::ofstream(file, std::ios::binary) << "[Settings]\r\nValues=2,0,0,0\r\n";
+
+    const std::string folder = Folder.PathOf(name) + "/";
+    Open(folder);
+    EXPECT_EQ(Pattern().FCount, 2);
+    EXPECT_FALSE(Box().FClouds->FVisible);
+
+    Form->FOpenDocument = OpenDocument; // the real one, with no help file there
+    Click("Help2_MenuItem");
+    ASSERT_EQ(Prompter.Messages.size(), 2u);
+    EXPECT_EQ(Prompter.Messages[1].Text, "Failed to open help file: " + folder + "Help/index.html");
+
+    Form->move(11, 12);
+    Form.reset();
+    EXPECT_EQ(ReadFile(file), "[Settings]\r\nValues=2,0,0,0,11,12,\r\n\r\n");
+}
+
+TEST_F(GameFormSettingsTest, AFolderThatCannotBeWrittenIsIgnored)
+{
+    Open(Folder.Folder() + "missing/");
+    Click("ShowClouds_MenuItem");
+    Form.reset();
+    EXPECT_TRUE(Folder.Names().empty());
+}
