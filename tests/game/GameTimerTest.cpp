@@ -171,10 +171,8 @@ TEST_F(GameTimerTest, AnErrorInTheHandlerEndsTheTimer)
 TEST_F(GameTimerTest, TicksFromTheEventLoopAtLeastAnIntervalApart)
 {
     TWatchdog watchdog("event loop ticks");
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    // The program's application object, made before the first test, runs the loop.
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
     QEventLoop loop;
     FCounter.FThen = [this, &loop] {
         if (FCounter.FCount == 4) {

@@ -1,7 +1,10 @@
+#include <QApplication>
+
 #include "support/GuiEnvironment.h"
 
 namespace {
 
-testing::Environment* const Gui = testing::AddGlobalTestEnvironment(new GuiEnvironment);
+// The play field is a widget, so this program needs the widget application.
+testing::Environment* const Gui = testing::AddGlobalTestEnvironment(new AppEnvironment<QApplication>);
 
 } // namespace

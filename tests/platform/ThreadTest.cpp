@@ -40,13 +40,6 @@ void ServeUntilFinished(TThread& thread)
     }
 }
 
-struct TQtApp {
-    int argc = 1;
-    char name[8] = "test";
-    char* argv[2] = {name, nullptr};
-    QCoreApplication app{argc, argv};
-};
-
 } // namespace
 
 TEST(ThreadTest, StepsRunOnTheMainThreadInOrder)
@@ -214,7 +207,8 @@ TEST(ThreadTest, DeletingARunningThreadCancelsItsWaitingStep)
 TEST(ThreadTest, QtEventLoopServesSteps)
 {
     TWatchdog watchdog("event loop");
-    TQtApp qt;
+    // The program's application object, made before the first test, runs the loop.
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
     QEventLoop loop;
     int steps = 0;
     TTestThread thread(true, [&](TTestThread& self) {
@@ -248,7 +242,8 @@ TEST(ThreadTest, ThreadCreatedRunningStartsWhenTheMainThreadServes)
              t.WaitFor();
          }},
     };
-    TQtApp qt;
+    // The program's application object, made before the first test, runs the loop.
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
     for (const Case& c : cases) {
         std::atomic<bool> ran{false};
         TTestThread thread(false, [&](TTestThread&) { ran = true; });

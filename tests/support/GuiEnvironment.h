@@ -5,14 +5,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-// Fonts and images need a GUI application object. Each test program registers this once;
-// if another part of the program has made an application already, that one is used.
-class GuiEnvironment : public testing::Environment {
+// Makes the program's application object before the first test and deletes it after the
+// last; if another part of the program has made one already, that one is used. App is
+// QGuiApplication where fonts and images are enough, QApplication where tests make widgets.
+template <class App>
+class AppEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
         if (QCoreApplication::instance() == nullptr) {
-            FApp = new QGuiApplication(FArgc, FArgv);
+            FApp = new App(FArgc, FArgv);
         }
     }
     void TearDown() override
@@ -25,5 +27,7 @@ private:
     int FArgc = 1;
     char FName[5] = "test";
     char* FArgv[2] = {FName, nullptr};
-    QGuiApplication* FApp = nullptr;
+    App* FApp = nullptr;
 };
+
+using GuiEnvironment = AppEnvironment<QGuiApplication>;
