@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-
+#include "BenchApplication.h"
 #include "game/GamePattern.h"
 #include "game/GameScreen.h"
 #include "game/GameTitle.h"
@@ -11,21 +9,6 @@
 #include "platform/Random.h"
 
 namespace {
-
-// Fonts need a GUI application; without a display the offscreen platform serves.
-void EnsureGuiApplication()
-{
-    if (QCoreApplication::instance() != nullptr) {
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "quillory_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 const TImageList& Sheet()
 {
@@ -47,7 +30,7 @@ TGamePattern FullPattern()
 
 static void BM_DrawBoardInPlay(benchmark::State& state)
 {
-    EnsureGuiApplication();
+    EnsureApplication();
     TGameScreen screen;
     TGamePattern pattern = FullPattern();
     pattern.FSelected = pattern.ExpectedIndex();
@@ -59,7 +42,7 @@ BENCHMARK(BM_DrawBoardInPlay)->Unit(benchmark::kMicrosecond);
 
 static void BM_DrawBoardWithBubble(benchmark::State& state)
 {
-    EnsureGuiApplication();
+    EnsureApplication();
     TGameScreen screen;
     TGamePattern pattern = FullPattern();
     pattern.FRemaining.clear();
@@ -72,7 +55,7 @@ BENCHMARK(BM_DrawBoardWithBubble)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond)
 
 static void BM_DrawTitle(benchmark::State& state)
 {
-    EnsureGuiApplication();
+    EnsureApplication();
     SetApplicationTitle("Quillory");
     TGameScreen screen;
     TGameTitle title;

@@ -126,18 +126,23 @@ void TGameBox::Tick(TObject* /*sender*/)
     if (InPlay() && FPlayer->Tick()) {
         FDirty = true;
     }
+    if (!FDirty) {
+        return;
+    }
+    const bool paints = FState == gsTitle || InPlay();
     // Until the owner lends the sprite sheet there is nothing to paint with; the board stays
     // dirty so that the first tick after that paints it.
-    if (!FDirty || FScreen->FImages == nullptr) {
+    if (paints && FScreen->FImages == nullptr) {
         return;
     }
     FDirty = false;
+    if (!paints) {
+        return;
+    }
     if (FState == gsTitle) {
         FTitle->Draw(FScreen->FBitmap->Canvas(), *FScreen->FImages);
-    } else if (InPlay()) {
-        PaintBoard();
     } else {
-        return;
+        PaintBoard();
     }
     Repaint();
 }
@@ -192,7 +197,10 @@ void TGameBox::FinishedPress(int32_t x, int32_t y)
 {
     FPlayer->FX = x;
     FPlayer->FY = y;
-    if (std::abs(BoardCenterX - x) < IconReach && std::abs(BoardCenterY - y) < IconReach) {
+    // Widened so that no press point, however far off the board, overflows the distance.
+    const int64_t dx = std::abs(int64_t{BoardCenterX} - x);
+    const int64_t dy = std::abs(int64_t{BoardCenterY} - y);
+    if (dx < IconReach && dy < IconReach) {
         SetState(FPattern->FMissCount > 0 ? gsRetry : gsNewGame);
     } else {
         FDirty = true;
