@@ -35,6 +35,8 @@ void ShowExceptionBox(const std::string& message)
 TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QString::fromStdString(TitleText));
+    // Lets desktops that match windows to their entry by name find our icon and entry.
+    setDesktopFileName(QStringLiteral("quillory"));
 }
 
 bool TGameApplication::notify(QObject* receiver, QEvent* event)

@@ -28,7 +28,7 @@ struct TSdlFree {
 using TSdlBuffer = std::unique_ptr<uint8_t, TSdlFree>;
 
 struct TLoadedWave {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     TSdlBuffer samples;
     uint32_t length = 0;
 };
@@ -44,12 +44,12 @@ bool LoadWave(const uint8_t* data, size_t size, TLoadedWave& wave)
     }
     uint8_t* samples = nullptr;
     // The loader closes the source (freesrc = 1) whether it succeeds or not.
-    if (SDL_LoadWAV_RW(source, 1, &wave.spec, &samples, &wave.length) == nullptr) {
+    if (SDL_LoadWAV_RW(source, 1, &wave.audio, &samples, &wave.length) == nullptr) {
         return false;
     }
     wave.samples.reset(samples);
-    return wave.spec.freq >= MinSourceRate && wave.spec.freq <= MaxSourceRate &&
-           wave.spec.channels >= 1 && wave.spec.channels <= MaxSourceChannels;
+    return wave.audio.freq >= MinSourceRate && wave.audio.freq <= MaxSourceRate &&
+           wave.audio.channels >= 1 && wave.audio.channels <= MaxSourceChannels;
 }
 
 struct TStreamFree {
@@ -60,13 +60,13 @@ struct TStreamFree {
 // bound before it is checked.
 std::vector<uint8_t> Convert(const TLoadedWave& wave, const SDL_AudioSpec& target)
 {
-    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(wave.spec.format)) / 8 * wave.spec.channels;
+    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(wave.audio.format)) / 8 * wave.audio.channels;
     const size_t usable = frame == 0 ? 0 : wave.length - wave.length % frame;
     if (usable == 0) {
         return {};
     }
     std::unique_ptr<SDL_AudioStream, TStreamFree> stream(
-        SDL_NewAudioStream(wave.spec.format, wave.spec.channels, wave.spec.freq, target.format,
+        SDL_NewAudioStream(wave.audio.format, wave.audio.channels, wave.audio.freq, target.format,
                            target.channels, target.freq));
     if (!stream) {
         return {};

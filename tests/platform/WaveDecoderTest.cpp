@@ -16,11 +16,11 @@ namespace {
 
 SDL_AudioSpec DeviceFormat()
 {
-    SDL_AudioSpec spec{};
-    spec.freq = 44100;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 2;
-    return spec;
+    SDL_AudioSpec device{};
+    device.freq = 44100;
+    device.format = AUDIO_S16SYS;
+    device.channels = 2;
+    return device;
 }
 
 std::vector<uint8_t> Bytes(size_t n, uint32_t seed)
