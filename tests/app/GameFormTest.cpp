@@ -316,15 +316,7 @@ TEST_F(GameFormTest, TipsAndAbout)
         std::string text;
         const char* caption;
     } cases[] = {
-        {"Tips_MenuItem",
-         "[Rules]\r\n"
-         "Click all rectangles from the largest one to the smallest one.\r\n"
-         "Click the area that is not shared with others.\r\n"
-         "\r\n"
-         "[Tips]\r\n"
-         "To start the game, press Space key or Enter key.\r\n"
-         "To select a rectangle, have mouse button up there.",
-         "Tips"},
+        {"Tips_MenuItem", TipsText, "Tips"}, // its wording is pinned with the other texts
         {"About_MenuItem", AboutText, "About"},
     };
     for (const Case& c : cases) {
