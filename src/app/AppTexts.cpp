@@ -4,7 +4,8 @@
 
 namespace {
 
-// The About box names the build's own system instead of always claiming Win32.
+// The About box names the system the build is for, so that a bug report quoting it says
+// which build the player has.
 std::string PlatformName()
 {
 #if defined(_WIN64)

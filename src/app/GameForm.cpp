@@ -25,7 +25,8 @@ namespace {
 enum TOptionKind { okRectangleCount = 0, okShowClouds = 2, okRestorePosition = 3, okPlaySound = 4, okDefaults = 5 };
 enum TInfoKind { ikStatus = 0, ikHelp = 1, ikTips = 2, ikAbout = 3 };
 
-// The wording of the old question box misspelt "Applying"; players read this one.
+// Both questions guard a step the player may not want: the defaults end the game in
+// progress, and the help opens another program.
 const std::string DefaultsQuestionText =
     "Applying default settings.\r\n\r\nCurrent game will be cleared.\r\n\r\nSure?";
 const std::string HelpQuestionText = "Opening HTML help file.\r\n\r\nSure?";

@@ -9,7 +9,8 @@
 namespace {
 
 // Shuffles 0..11 by exchanging each position with one drawn from all twelve (not the
-// Fisher-Yates range): the draws of a pattern must stay exactly as they always were.
+// Fisher-Yates range, so slightly uneven). Which board a sequence of draws makes is part of
+// the game: a recorded sequence must keep making the same pattern, so this stays as it is.
 std::array<int32_t, TGamePattern::MaxCount> Permutation()
 {
     std::array<int32_t, TGamePattern::MaxCount> p{};

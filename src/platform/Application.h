@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The application's title, held program-wide as the old application object held it. The
-// main window sets it at start-up; the title screen shows it.
+// The application's title, held program-wide so that the title screen can show it without
+// knowing the main window. The main window sets it at start-up.
 const std::string& ApplicationTitle();
 void SetApplicationTitle(std::string title);

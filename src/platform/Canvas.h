@@ -9,8 +9,8 @@
 #include "platform/Color.h"
 #include "platform/Types.h"
 
-// The character set the board font asks for; text is Unicode throughout, so it is kept
-// only because the font settings have always carried it.
+// The character set a font names. Text is Unicode throughout, so painting ignores it; it is
+// carried only as part of a font's description.
 inline constexpr int DEFAULT_CHARSET = 1;
 
 struct TBrush {

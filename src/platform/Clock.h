@@ -9,15 +9,15 @@ uint32_t timeGetTime();
 // Blocks the calling thread for about ms milliseconds.
 void Sleep(uint32_t ms);
 
-// A stand-in for the system clock, so tests can put readings where they want them
-// (equal readings, the wrap).
+// A source of readings that replaces the system clock, so tests can put readings where
+// they want them (equal readings, the wrap).
 class TClockSource {
 public:
     virtual ~TClockSource() = default;
     virtual uint32_t Now() = 0;
 };
 
-// Puts a source in place of the system clock until the guard goes away.
+// Makes timeGetTime read source instead of the system clock until the guard goes away.
 class TClockOverride {
 public:
     explicit TClockOverride(TClockSource& source);

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// Colours as the game has always stored them: $00BBGGRR, red in the lowest byte. The top
-// byte carries no colour and is ignored when painting.
+// Colours are $00BBGGRR, red in the lowest byte: the layout every colour constant of the
+// game is written in; ToQRgb and FromQRgb convert at the edge to Qt. The top byte carries
+// no colour and is ignored when painting.
 using TColor = uint32_t;
 
 inline constexpr TColor clBlack = 0x00000000;

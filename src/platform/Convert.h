@@ -21,5 +21,6 @@ std::string IntToStr(int32_t value);
 // true. Otherwise "True" or "False" in any letter case. Anything else fails.
 std::optional<bool> StrToBool(std::string_view text);
 
-// True is stored as "-1", as earlier versions of the settings file expect.
+// True is written as "-1" (all bits set), the form the settings file holds; StrToBool
+// reads it back as true like any other non-zero number.
 std::string BoolToStr(bool value);

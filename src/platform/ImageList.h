@@ -25,8 +25,8 @@ public:
 
     // Picture `index` with its top-left pixel at (x, y): opaque pixels replace the canvas,
     // transparent ones leave it, anything off the canvas is dropped. An index outside the
-    // list draws nothing. `enabled` is taken for the call's familiar shape: the game has
-    // no greyed pictures, so both values draw the same.
+    // list draws nothing. `enabled` is accepted and ignored: the game has no greyed
+    // pictures, so both values draw the same.
     void Draw(TCanvas& canvas, int32_t x, int32_t y, int32_t index, bool enabled = true) const;
 
     // The picture itself (32-bit with alpha 0 or 255), or a null image for a bad index.

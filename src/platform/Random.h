@@ -20,7 +20,8 @@ void Randomize();
 // Seeds the program's generator with a fixed value (benchmarks, reproducible runs).
 void RandomSeed(uint32_t seed);
 
-// Puts a source in place of the program's generator until the guard goes away.
+// Makes RandomDraw take from source instead of the program's generator until the guard
+// goes away.
 class TRandomOverride {
 public:
     explicit TRandomOverride(TRandomSource& source);

@@ -26,8 +26,8 @@ void StopSound();
 // Also happens by itself at exit.
 void ShutdownSoundOutput();
 
-// Puts a player in place of the audio device until the guard goes away (tests observe what
-// the game asks of its sound output this way).
+// Sends every sound to player instead of the audio device until the guard goes away (tests
+// observe what the game asks of its sound output this way).
 class TSoundPlayerOverride {
 public:
     explicit TSoundPlayerOverride(TSoundPlayer& player);
