@@ -49,7 +49,8 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder)
 }
 
 TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings)
-    : QMainWindow(owner), FFolder(folder), FSettingsLocation(std::move(settings)), FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
+    : QMainWindow(owner), FFolder(folder), FSettingsLocation(std::move(settings)),
+      FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
 {
     FUi->setupUi(this);
     ImageList1 = LoadSpriteSheet();
