@@ -1,7 +1,9 @@
 #include "app/GameForm.h"
 
-#include <limits>
+#include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -16,6 +18,7 @@
 #include "platform/Application.h"
 #include "platform/Convert.h"
 #include "platform/DocumentOpener.h"
+#include "platform/IniFile.h"
 #include "platform/Random.h"
 #include "platform/VirtualKeys.h"
 #include "ui_gameform.h"
@@ -42,7 +45,13 @@ QString Q(const std::string& text)
 } // namespace
 
 TGameForm::TGameForm(QWidget* owner, const std::string& folder)
-    : QMainWindow(owner), FFolder(folder), FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
+    : TGameForm(owner, folder, ChooseSettingsLocation(folder))
+{
+}
+
+TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings)
+    : QMainWindow(owner), FFolder(folder), FSettingsLocation(std::move(settings)),
+      FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
 {
     FUi->setupUi(this);
     ImageList1 = LoadSpriteSheet();
@@ -279,23 +288,40 @@ int TGameForm::Ask(const std::string& text, const std::string& caption, TMessage
 
 void TGameForm::LoadSettings()
 {
-    // A position the file does not reach keeps this mark, and the system places the window.
-    constexpr int32_t Unset = std::numeric_limits<int32_t>::min();
+    TMemIniFile::RemoveStaleTemporaries(FSettingsLocation.FilePath());
     TSettingsValues values = CurrentSettings();
-    values.Left = Unset;
-    values.Top = Unset;
-    ReadSettingsFile(SettingsFilePathIn(FFolder), values);
+    values.Left.reset();
+    values.Top.reset();
+    ReadSettingsFile(FSettingsLocation.ReadFrom, values);
     FGameBox->FPattern->FCount = values.Count;
     FGameBox->FClouds->FVisible = values.ShowClouds;
     FGameBox->FSound->FEnabled = values.PlaySound;
     FRestorePosition = values.RestorePosition;
-    if (values.Left != Unset) {
-        move(values.Left, values.Top != Unset ? values.Top : pos().y());
-    }
+    ApplyPosition(values);
     UpdateChecks();
+}
+
+void TGameForm::ApplyPosition(const TSettingsValues& values)
+{
+    if (!values.Left) {
+        return;
+    }
+    if (values.Top) {
+        move(*values.Left, *values.Top);
+        return;
+    }
+    // Only the left edge was read: the top is where the system puts a new window, which is
+    // known only once the native window exists (before that, pos() says 0).
+    winId();
+    move(*values.Left, pos().y());
 }
 
 void TGameForm::SaveSettings()
 {
-    WriteSettingsFile(SettingsFilePathIn(FFolder), CurrentSettings());
+    std::string error;
+    if (!WriteSettingsFile(FSettingsLocation.FilePath(), CurrentSettings(), &error)) {
+        // The player keeps playing; the line tells whoever looks why the options are gone.
+        std::replace_if(error.begin(), error.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), error.c_str());
+    }
 }

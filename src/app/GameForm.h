@@ -8,6 +8,7 @@
 
 #include "app/Prompter.h"
 #include "app/Settings.h"
+#include "app/SettingsLocation.h"
 #include "platform/ImageList.h"
 #include "platform/Paths.h"
 #include "platform/Types.h"
@@ -23,8 +24,10 @@ class TGameBox;
 // through a prompter, so that tests can answer them.
 class TGameForm : public QMainWindow, public TObject {
 public:
-    // `folder` holds the settings file and the help folder; it ends in its separator.
+    // `folder` holds the help folder and ends in its separator; the settings are kept where
+    // ChooseSettingsLocation finds room for them, beside the help folder when it can.
     explicit TGameForm(QWidget* owner = nullptr, const std::string& folder = ExecutableFolder());
+    TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings);
     ~TGameForm() override;
 
     void UpdateMenuState(TObject* sender);
@@ -37,8 +40,10 @@ public:
 
     TGameBox* FGameBox = nullptr;
     bool FRestorePosition = true;
-    // Where Settings.ini and the help folder are: the executable's own folder in the game.
+    // Where the help folder is: the executable's own folder in the game.
     std::string FFolder;
+    // Where the settings file is read and written; chosen once, before the window reads it.
+    TSettingsLocation FSettingsLocation;
     TImageList ImageList1;
     std::unique_ptr<Ui::GameForm> FUi;
     // Answers message boxes and the value dialog; set by start-up once the dialog exists.
@@ -59,6 +64,7 @@ private:
     void ConnectMenus();
     void SetIcon();
     TSettingsValues CurrentSettings() const;
+    void ApplyPosition(const TSettingsValues& values);
     void ShowPopup(const QPoint& at);
     void ChangeRectangleCount();
     void ApplyDefaults();

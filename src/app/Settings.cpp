@@ -1,6 +1,8 @@
 #include "app/Settings.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "app/AppTexts.h"
@@ -64,7 +66,8 @@ bool ApplySettingsText(const std::string& text, TSettingsValues& values)
 std::string SettingsText(const TSettingsValues& values)
 {
     return JoinCommaText({IntToStr(values.Count), BoolToStr(values.ShowClouds), BoolToStr(values.PlaySound),
-                          BoolToStr(values.RestorePosition), IntToStr(values.Left), IntToStr(values.Top), ""});
+                          BoolToStr(values.RestorePosition), IntToStr(values.Left.value_or(0)),
+                          IntToStr(values.Top.value_or(0)), ""});
 }
 
 bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
@@ -77,14 +80,37 @@ bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
     }
 }
 
-bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values)
+namespace {
+
+void CreateFolderOf(const std::string& fileName)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(std::u8string(fileName.begin(), fileName.end())).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        // A failure shows when the file itself cannot be written, with the reason.
+        std::filesystem::create_directories(folder, error);
+    }
+}
+
+} // namespace
+
+bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values, std::string* error)
 {
     try {
+        CreateFolderOf(fileName);
         TMemIniFile ini(fileName);
         ini.WriteString(SettingsSection, SettingsKey, SettingsText(values));
         ini.UpdateFile();
         return true;
+    } catch (const std::exception& e) {
+        if (error != nullptr) {
+            *error = std::string("cannot save settings: ") + e.what();
+        }
     } catch (...) {
-        return false;
+        if (error != nullptr) {
+            *error = "cannot save settings: " + fileName;
+        }
     }
+    return false;
 }

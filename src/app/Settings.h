@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/RectangleCount.h"
@@ -13,8 +14,10 @@ struct TSettingsValues {
     bool ShowClouds = true;
     bool PlaySound = true;
     bool RestorePosition = true;
-    int32_t Left = 0; // window frame, screen pixels
-    int32_t Top = 0;
+    // Window frame, screen pixels; empty when the file did not reach the entry. Every 32-bit
+    // value is a position, so emptiness cannot be a value of its own.
+    std::optional<int32_t> Left = 0;
+    std::optional<int32_t> Top = 0;
 
     friend bool operator==(const TSettingsValues&, const TSettingsValues&) = default;
 };
@@ -26,7 +29,7 @@ struct TSettingsValues {
 bool ApplySettingsText(const std::string& text, TSettingsValues& values);
 
 // The seven entries, e.g. "6,-1,-1,-1,120,80,"; the empty last one leaves a trailing comma.
-// The position is written also when Restore Position is off.
+// The position is written also when Restore Position is off; an empty one as 0.
 std::string SettingsText(const TSettingsValues& values);
 
 // Reads the settings file's "Values" into `values` as ApplySettingsText does. A missing or
@@ -35,6 +38,7 @@ std::string SettingsText(const TSettingsValues& values);
 bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values);
 
 // Stores `values` under "Values" in section "Settings", keeping everything else the file
-// holds. A file that cannot be read is left alone rather than overwritten. Never throws;
-// returns false when nothing was written.
-bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values);
+// holds, and creates the file's folder when it is missing. A file that cannot be read is
+// left alone rather than overwritten. Never throws; returns false when nothing was written,
+// with one line naming the file and the reason in `error` when one is given.
+bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values, std::string* error = nullptr);

@@ -1,9 +1,11 @@
 #include "platform/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +18,11 @@ QString QtFileName(const std::string& fileName)
     return QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
 }
 
+EIniFileError FileError(const std::string& fileName, const QFileDevice& file)
+{
+    return EIniFileError(fileName + ": " + file.errorString().toStdString());
+}
+
 // Reads at most MaxFileSize bytes; the size is checked again after reading, since a file
 // can grow between the look and the read.
 std::string ReadWholeFile(const std::string& fileName)
@@ -26,15 +33,18 @@ std::string ReadWholeFile(const std::string& fileName)
     }
     // Opening a pipe or device for reading can block or never end: only plain files count.
     if (!info.isFile() || info.size() > TMemIniFile::MaxFileSize) {
-        throw EIniFileError("not a readable settings file: " + fileName);
+        throw EIniFileError(fileName + ": " + (info.isFile() ? "larger than a settings file can be" : "not a plain file"));
     }
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EIniFileError("cannot open " + fileName);
+        throw FileError(fileName, file);
     }
     const QByteArray bytes = file.read(TMemIniFile::MaxFileSize + 1);
-    if (bytes.size() > TMemIniFile::MaxFileSize || file.error() != QFileDevice::NoError) {
-        throw EIniFileError("cannot read " + fileName);
+    if (file.error() != QFileDevice::NoError) {
+        throw FileError(fileName, file);
+    }
+    if (bytes.size() > TMemIniFile::MaxFileSize) {
+        throw EIniFileError(fileName + ": larger than a settings file can be");
     }
     return bytes.toStdString();
 }
@@ -169,17 +179,48 @@ std::string TMemIniFile::Text() const
 
 void TMemIniFile::UpdateFile() const
 {
+    RemoveStaleTemporaries(FFileName);
     const std::string text = Text();
     QSaveFile file(QtFileName(FFileName));
     // Unbuffered, so that a failing write (a full disk) shows in write() itself and the
     // temporary file is discarded instead of renamed over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw EIniFileError("cannot create " + FFileName);
+        throw FileError(FFileName, file);
     }
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
+        const EIniFileError error = FileError(FFileName, file);
+        file.cancelWriting(); // the temporary goes with `file`
+        throw error;
     }
     if (!file.commit()) {
-        throw EIniFileError("cannot write " + FFileName);
+        throw FileError(FFileName, file);
+    }
+}
+
+// The saving file's temporaries are named so; a change of writer must keep this in step.
+bool TMemIniFile::IsTemporaryName(const std::string& name, const std::string& fileName)
+{
+    constexpr size_t SuffixLength = 6;
+    const std::string own = QFileInfo(QtFileName(fileName)).fileName().toStdString();
+    if (own.empty() || name.size() != own.size() + 1 + SuffixLength || name.compare(0, own.size(), own) != 0 ||
+        name[own.size()] != '.') {
+        return false;
+    }
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return std::all_of(name.end() - SuffixLength, name.end(), isLetterOrDigit);
+}
+
+void TMemIniFile::RemoveStaleTemporaries(const std::string& fileName)
+{
+    const QFileInfo file(QtFileName(fileName));
+    QDir folder = file.absoluteDir();
+    // Links and folders are never ours, whatever their names.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (IsTemporaryName(name.toStdString(), fileName)) {
+            folder.remove(name);
+        }
     }
 }

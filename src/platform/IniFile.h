@@ -44,8 +44,18 @@ public:
 
     // Replaces the file atomically: a temporary file beside it is written and flushed, then
     // renamed over the old one, so a crash or a full disk leaves the old file intact. Throws
-    // EIniFileError on failure and leaves no temporary file behind.
+    // EIniFileError, whose message names the file and the reason, on failure and leaves no
+    // temporary file behind. Temporaries that an interrupted earlier update left are removed
+    // first.
     void UpdateFile() const;
+
+    // Whether `name` (a file name without folder) is one of the temporaries that updating
+    // `fileName` creates: the file's own name, a dot and six letters or digits.
+    static bool IsTemporaryName(const std::string& name, const std::string& fileName);
+
+    // Removes the plain files beside `fileName` that IsTemporaryName matches: what a kill
+    // between writing and renaming left. Anything else stays; failures are ignored.
+    static void RemoveStaleTemporaries(const std::string& fileName);
 
 private:
     struct TSection {

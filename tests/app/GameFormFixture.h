@@ -23,9 +23,14 @@ protected:
     GameFormFixture() { TestApplication(); }
 
     void Open() { Open(Folder.Folder()); }
-    void Open(const std::string& folder)
+    void Open(const std::string& folder) { Open(std::make_unique<TGameForm>(nullptr, folder)); }
+    void Open(const TSettingsLocation& settings)
     {
-        Form = std::make_unique<TGameForm>(nullptr, folder);
+        Open(std::make_unique<TGameForm>(nullptr, Folder.Folder(), settings));
+    }
+    void Open(std::unique_ptr<TGameForm> form)
+    {
+        Form = std::move(form);
         Form->FPrompter = &Prompter;
         Form->FOpenDocument = [this](const std::string& path) {
             Opened.push_back(path);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -55,7 +56,9 @@ TEST_F(GameFormSettingsTest, TheFileFoundAtStartIsApplied)
         {"[Settings]\r\nValues=4,0,-1,-1,130,90,\r\n", {4, false, true, true}, true, {130, 90}},
         {"[Settings]\r\nValues=4,-1,0,-1,-20,15,\r\n", {4, true, false, true}, true, {-20, 15}},
         {"[Settings]\r\nValues=5,0,0,0,130,90,\r\n", {5, false, false, false}, false, {}},
-        {"[settings]\nVALUES = 99 , TRUE , false , 1 , 50\n", {12, true, false, true}, true, {50, 0}},
+        {"[settings]\nVALUES = 99 , TRUE , false , 1 , 50, 60\n", {12, true, false, true}, true, {50, 60}},
+        {"[Settings]\r\nValues=6,-1,-1,-1,-2147483648,-2147483648,\r\n", {6, true, true, true}, true,
+         {INT32_MIN, INT32_MIN}},
         {"[Settings]\r\nValues=3,yes,0,0\r\n", {3, true, true, true}, false, {}},
         {"[Other]\r\nValues=2,0,0,0\r\n", {6, true, true, true}, false, {}},
     };
@@ -164,10 +167,65 @@ TEST_F(GameFormSettingsTest, AFolderWithSpacesAndOtherScripts)
     EXPECT_EQ(ReadFile(file), "[Settings]\r\nValues=2,0,0,0,11,12,\r\n\r\n");
 }
 
-TEST_F(GameFormSettingsTest, AFolderThatCannotBeWrittenIsIgnored)
+TEST_F(GameFormSettingsTest, OnlyALeftEdgeLeavesTheTopWhereTheSystemPutsIt)
 {
-    Open(Folder.Folder() + "missing/");
-    Click("ShowClouds_MenuItem");
+    const auto shownAt = [this](const char* file) {
+        TTempFolder folder;
+        if (file != nullptr) {
+            folder.Write("Settings.ini", file);
+        }
+        Open(folder.Folder());
+        Form->show();
+        QApplication::processEvents();
+        const QPoint at = Form->pos();
+        Form.reset();
+        return at;
+    };
+    // Headless, the system puts new windows at the top of the screen; under a window system
+    // (the real-window test) it does not, and a forced top of 0 shows.
+    const QPoint system = shownAt(nullptr);
+    EXPECT_EQ(shownAt("[Settings]\r\nValues=6,-1,-1,-1,50\r\n"), QPoint(50, system.y()));
+    EXPECT_EQ(shownAt("[Settings]\r\nValues=6,-1,-1,-1,50,x,\r\n"), QPoint(50, system.y()));
+}
+
+TEST_F(GameFormSettingsTest, SettingsKeptAwayFromTheProgram)
+{
+    Folder.Write("Settings.ini", "[Settings]\r\nValues=3,0,-1,-1,40,50,\r\n");
+    const std::string home = Folder.PathOf("home/quillory/");
+    Open(TSettingsLocation{home, Folder.PathOf("Settings.ini")});
+    EXPECT_EQ(Pattern().FCount, 3);
+    EXPECT_EQ(Form->pos(), QPoint(40, 50));
+    Click("PlaySound_MenuItem");
+    Form->move(41, 51);
     Form.reset();
-    EXPECT_TRUE(Folder.Names().empty());
+    EXPECT_EQ(Folder.Read("home/quillory/Settings.ini"), "[Settings]\r\nValues=3,0,0,-1,41,51,\r\n\r\n");
+    EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=3,0,-1,-1,40,50,\r\n");
+
+    Open(TSettingsLocation{home, home + "Settings.ini"}); // the next start reads the player's own
+    EXPECT_FALSE(Box().FSound->FEnabled);
+}
+
+TEST_F(GameFormSettingsTest, ASaveThatFailsSaysSoOnceAndNothingElse)
+{
+    Folder.Write("Plain", "not a folder");
+    const std::string file = Folder.PathOf("Plain/quillory/Settings.ini");
+    Open(TSettingsLocation{Folder.PathOf("Plain/quillory/"), file});
+    Click("ShowClouds_MenuItem");
+    testing::internal::CaptureStderr();
+    Form.reset();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("Quillory: cannot save settings: " + file + ": ", 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    EXPECT_TRUE(Prompter.Messages.empty());
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Plain"});
+}
+
+TEST_F(GameFormSettingsTest, LeftoversOfAnInterruptedSaveGoAtTheNextStart)
+{
+    Folder.Write("Settings.ini", "[Settings]\r\nValues=5,0,0,0\r\n");
+    Folder.Write("Settings.ini.k3Jx9Q", "[Settings]\r\nValu");
+    Folder.Write("Settings.ini.old", "kept");
+    Open();
+    EXPECT_EQ(Pattern().FCount, 5);
+    EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Settings.ini", "Settings.ini.old"}));
 }

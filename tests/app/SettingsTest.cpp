@@ -1,21 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/AppTexts.h"
 #include "app/Settings.h"
+#include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
 using namespace std::string_literals;
 
 void PrintTo(const TSettingsValues& v, std::ostream* os)
 {
+    const auto edge = [](const std::optional<int32_t>& value) { return value ? std::to_string(*value) : "none"; };
     *os << "{count " << v.Count << ", clouds " << v.ShowClouds << ", sound " << v.PlaySound << ", restore "
-        << v.RestorePosition << ", at " << v.Left << "," << v.Top << "}";
+        << v.RestorePosition << ", at " << edge(v.Left) << "," << edge(v.Top) << "}";
 }
 
 namespace {
@@ -81,6 +86,30 @@ TEST(SettingsTest, WrittenValues)
     EXPECT_EQ(SettingsText(With(6, true, true, true, 120, 80)), "6,-1,-1,-1,120,80,");
     EXPECT_EQ(SettingsText(With(4, false, true, false, -4, 30)), "4,0,-1,0,-4,30,");
     EXPECT_EQ(SettingsText(With(12, false, false, false, 0, 0)), "12,0,0,0,0,0,");
+    EXPECT_EQ(SettingsText(With(1, true, false, true, INT32_MIN, INT32_MAX)), "1,-1,0,-1,-2147483648,2147483647,");
+}
+
+TEST(SettingsTest, EveryPositionIsOneAndAMissingOneIsNone)
+{
+    struct Case {
+        const char* text;
+        std::optional<int32_t> left;
+        std::optional<int32_t> top;
+    } cases[] = {
+        {"6,-1,-1,-1,-2147483648,-2147483648,", INT32_MIN, INT32_MIN},
+        {"6,-1,-1,-1,2147483647,0,", INT32_MAX, 0},
+        {"6,-1,-1,-1,-2147483648", INT32_MIN, std::nullopt},
+        {"6,-1,-1,-1,-2147483649,5,", std::nullopt, std::nullopt},
+        {"6,-1,-1,-1", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TSettingsValues values;
+        values.Left.reset();
+        values.Top.reset();
+        ApplySettingsText(c.text, values);
+        EXPECT_EQ(values.Left, c.left) << c.text;
+        EXPECT_EQ(values.Top, c.top) << c.text;
+    }
 }
 
 TEST(SettingsTest, WrittenValuesReadBack)
@@ -209,36 +238,48 @@ TEST_F(SettingsFileTest, FolderInThePlaceOfTheFile)
     EXPECT_TRUE(std::filesystem::is_directory(Folder.Native("Settings.ini")));
 }
 
-TEST_F(SettingsFileTest, MissingFolderIsASilentFailure)
+TEST_F(SettingsFileTest, MissingFoldersAreCreated)
 {
-    const std::string missing = SettingsFilePathIn(Folder.PathOf("Gone/"));
-    EXPECT_FALSE(WriteSettingsFile(missing, With(6, true, true, true, 120, 80)));
-    EXPECT_TRUE(Folder.Names().empty());
+    const std::string path = SettingsFilePathIn(Folder.PathOf("config/quillory/"));
+    ASSERT_TRUE(WriteSettingsFile(path, With(6, true, true, true, 120, 80)));
+    EXPECT_EQ(Folder.Read("config/quillory/Settings.ini"), "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n");
+}
+
+TEST_F(SettingsFileTest, AFailedWriteSaysWhereAndWhy)
+{
+    Folder.Write("Plain", "not a folder");
+    const std::string path = SettingsFilePathIn(Folder.PathOf("Plain/quillory/"));
+    std::string error;
+    EXPECT_FALSE(WriteSettingsFile(path, With(6, true, true, true, 120, 80), &error));
+    EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Plain"});
+    EXPECT_EQ(Folder.Read("Plain"), "not a folder");
 }
 
 TEST_F(SettingsFileTest, FolderWithoutWritePermissionKeepsTheOldFile)
 {
+    const TOrdinaryUser player;
+    player.Own(Folder.Folder());
     Folder.Write("Settings.ini", "[Settings]\r\nValues=3,0,0,0\r\n");
     ASSERT_EQ(chmod(Folder.Folder().c_str(), 0555), 0);
-    const bool canStillWrite = access(Folder.Folder().c_str(), W_OK) == 0;
-    const bool written = !canStillWrite && WriteSettingsFile(Path(), With(6, true, true, true, 120, 80));
+    player.Run([&] {
+        std::string error;
+        EXPECT_FALSE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80), &error));
+        EXPECT_NE(error.find(Path() + ": "), std::string::npos) << error;
+    });
     chmod(Folder.Folder().c_str(), 0700);
-    if (canStillWrite) {
-        GTEST_SKIP() << "running with the right to write anywhere (root): permission bits cannot stop a write";
-    }
-    EXPECT_FALSE(written);
     EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=3,0,0,0\r\n");
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Settings.ini"});
 }
 
 TEST_F(SettingsFileTest, FileWithoutReadPermissionKeepsTheDefaults)
 {
+    const TOrdinaryUser player;
+    player.Own(Folder.Folder());
     Folder.Write("Settings.ini", "[Settings]\r\nValues=3,0,0,0\r\n");
     ASSERT_EQ(chmod(Folder.PathOf("Settings.ini").c_str(), 0), 0);
-    if (access(Folder.PathOf("Settings.ini").c_str(), R_OK) == 0) {
-        GTEST_SKIP() << "running with the right to read any file (root): permission bits cannot stop a read";
-    }
-    EXPECT_EQ(ReadBack(false), Before);
+    player.Run([&] { EXPECT_EQ(ReadBack(false), Before); });
 }
 
 TEST_F(SettingsFileTest, FolderWithBlanksAndNonAsciiLetters)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X server: title screen, a new game with F2, a click, the
-# context menu, Game > Exit, and the settings file written on the way out.
+# context menu, Game > Exit, and the settings file written on the way out. Then starts it
+# with only a left edge saved, and from a folder the player cannot write, twice.
 #
 # usage: window_test.sh <path of the quillory executable>
 # Exits 77 (skipped) when no X server can be started here.
@@ -64,6 +65,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillory$' 2>/d
 # and the board fills its bottom 448 x 344 pixels below the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" -eq 448 ] || fail "window is $WIDTH pixels wide, not 448"
+system_y=$Y
 board_x=$X
 board_y=$((Y + HEIGHT - 344))
 
@@ -140,4 +142,78 @@ expected_head=$'[Settings]\r'
 values=$(sed -n 2p "$settings")
 [[ "$values" =~ ^Values=6,-1,-1,-1,-?[0-9]+,-?[0-9]+,$'\r'$ ]] || fail "key line: $values"
 [ "$(sed -n 3p "$settings")" = $'\r' ] || fail "no empty last line"
-echo "PASS: title, play, click, context menu, exit and settings ($values)"
+first_values=$values
+
+# Starts the game as "$@" in front of it (a user switch, say) from folder $1 and waits for
+# its window.
+start_game() {
+    local folder=$1
+    shift
+    "$@" "$folder/quillory" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillory$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] || fail "the window did not appear"
+    sleep 0.4
+}
+
+# Game > Exit, then waits for a clean end.
+exit_game() {
+    xdotool windowfocus "$window" 2>/dev/null
+    xdotool key alt+g
+    sleep 0.4
+    xdotool key x
+    for _ in $(seq 1 50); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "Game > Exit did not end the game"
+    wait "$game_pid"
+    local status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "the game exited with status $status"
+}
+
+# Only a left edge saved: the window goes there, and its top stays where the system puts a
+# new window (the first run had no settings, so it opened there).
+printf '[Settings]\r\nValues=6,-1,-1,-1,77\r\n' >"$settings"
+start_game "$game_dir"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X" -eq 77 ] || fail "left edge $X, not the saved 77"
+[ "$Y" -eq "$system_y" ] || fail "top $Y, not the system's $system_y"
+exit_game
+
+# Installed where the player cannot write: the settings go to the player's config folder,
+# and a second run finds the option changed in the first. Root plays as nobody.
+installed="$work/installed"
+home="$work/home"
+mkdir -p "$installed" "$home"
+cp -r "$game_dir/." "$installed/"
+rm -f "$installed/Settings.ini"
+chmod 755 "$work"
+chmod -R a+rX "$installed"
+chmod 555 "$installed"
+shipped=$(ls -A "$installed")
+as_player=(env HOME="$home" XDG_CONFIG_HOME=)
+if [ "$(id -u)" -eq 0 ]; then
+    command -v setpriv >/dev/null || fail "setpriv is missing (util-linux)"
+    chown nobody "$home"
+    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_player[@]}")
+fi
+start_game "$installed" "${as_player[@]}"
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key alt+g
+sleep 0.3
+xdotool key o
+sleep 0.3
+xdotool key p # Play Sound off
+sleep 0.3
+exit_game
+user_settings="$home/.config/quillory/Settings.ini"
+[ -f "$user_settings" ] || fail "no settings in the player's folder: $(cat "$work/game.log")"
+[ "$(ls -A "$installed")" = "$shipped" ] || fail "the install folder changed: $(ls -A "$installed")"
+grep -q $'^Values=6,-1,0,-1,' "$user_settings" || fail "Play Sound not saved off: $(cat "$user_settings")"
+start_game "$installed" "${as_player[@]}"
+exit_game
+grep -q $'^Values=6,-1,0,-1,' "$user_settings" || fail "Play Sound not kept off: $(cat "$user_settings")"
+grep -q "cannot save" "$work/game.log" && fail "the game could not save: $(cat "$work/game.log")"
+echo "PASS: title, play, click, context menu, exit and settings ($first_values), a left edge alone, a read-only install"

@@ -37,15 +37,24 @@ TEST(PathsTest, FolderHoldsTheRunningProgramWhateverTheCurrentDirectory)
     EXPECT_EQ(ExecutableFolder(), folder);
 }
 
-// Run as a child by the next test: writes what it sees as its folder to the named file.
-TEST(PathsTest, ProbeForAChild)
-{
+namespace {
+
+// The child of the next test runs this program through a link with the variable set: it
+// writes what it sees as its folder to the named file and ends before any test is run or
+// even listed.
+[[maybe_unused]] const bool ProbedForAParent = [] {
     const char* report = std::getenv("QUILLORY_PATHS_PROBE");
     if (report == nullptr) {
-        GTEST_SKIP() << "only runs as the child of StartedThroughALinkFindsTheRealFolder";
+        return false;
     }
-    std::ofstream(report) << ExecutableFolder();
-}
+    {
+        std::ofstream out(report);
+        out << ExecutableFolder();
+    }
+    _exit(0);
+}();
+
+} // namespace
 
 TEST(PathsTest, StartedThroughALinkFindsTheRealFolder)
 {
@@ -59,7 +68,7 @@ TEST(PathsTest, StartedThroughALinkFindsTheRealFolder)
     ASSERT_GE(child, 0);
     if (child == 0) {
         setenv("QUILLORY_PATHS_PROBE", report.c_str(), 1);
-        execl(link.c_str(), link.c_str(), "--gtest_filter=PathsTest.ProbeForAChild", static_cast<char*>(nullptr));
+        execl(link.c_str(), link.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;

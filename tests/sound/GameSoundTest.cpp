@@ -15,6 +15,7 @@
 #include "platform/WaveDecoder.h"
 #include "sound/GameSound.h"
 #include "support/DiskAudio.h"
+#include "support/OrdinaryUser.h"
 #include "support/WaveBuilder.h"
 #include "support/Watchdog.h"
 
@@ -180,13 +181,13 @@ TEST(GameSoundTest, UnreadableClickLoadsNothing)
     }
     const fs::path click = fs::path(folder.Name()) / SoundFileNames[0];
     fs::permissions(click, fs::perms::none);
-    if (std::ifstream(click).is_open()) {
-        GTEST_SKIP() << "this user reads files whatever their permissions (root)";
-    }
-    TGameSound sound(folder.Name());
-    for (const auto& wave : sound.FWaves) {
-        EXPECT_FALSE(wave.has_value());
-    }
+    TOrdinaryUser().Run([&] {
+        ASSERT_FALSE(std::ifstream(click).is_open());
+        TGameSound sound(folder.Name());
+        for (const auto& wave : sound.FWaves) {
+            EXPECT_FALSE(wave.has_value());
+        }
+    });
 }
 
 TEST(GameSoundTest, PlayHandsTheKindsBufferToTheOutput)

@@ -36,6 +36,8 @@ const bool EnvironmentSet = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("QUILLORY_TEST_OUTPUT", QUILLORY_TEST_OUTPUT_DIR, 0);
+    // A test that ends up with the per-user settings must not touch the real ones.
+    setenv("XDG_CONFIG_HOME", QUILLORY_TEST_OUTPUT_DIR "/config", 1);
     return true;
 }();
 
