@@ -26,11 +26,11 @@ std::string ReadWholeFile(const std::string& fileName)
     }
     // Opening a pipe or device for reading can block or never end: only plain files count.
     if (!info.isFile() || info.size() > TMemIniFile::MaxFileSize) {
-        throw EIniFileError("not a readable settings file: " + fileName);
+        throw EIniFileError("not a plain file of at most 1 MiB: " + fileName);
     }
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EIniFileError("cannot open " + fileName);
+        throw EIniFileError("cannot open " + fileName + ": " + file.errorString().toStdString());
     }
     const QByteArray bytes = file.read(TMemIniFile::MaxFileSize + 1);
     if (bytes.size() > TMemIniFile::MaxFileSize || file.error() != QFileDevice::NoError) {
@@ -174,12 +174,12 @@ void TMemIniFile::UpdateFile() const
     // Unbuffered, so that a failing write (a full disk) shows in write() itself and the
     // temporary file is discarded instead of renamed over the old one.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw EIniFileError("cannot create " + FFileName);
+        throw EIniFileError("cannot create " + FFileName + ": " + file.errorString().toStdString());
     }
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
         file.cancelWriting();
     }
     if (!file.commit()) {
-        throw EIniFileError("cannot write " + FFileName);
+        throw EIniFileError("cannot write " + FFileName + ": " + file.errorString().toStdString());
     }
 }
