@@ -37,8 +37,8 @@ std::string PatternCodeReason(const TPatternCodeResult& result)
     case TPatternCodeError::pcEmpty:
         return "Type or paste a pattern code first.";
     case TPatternCodeError::pcBadCharacter:
-        return "The code holds " + Quoted(result.BadCharacter) +
-               ", but codes are made of digits and of letters other than I, L, O and U.";
+        return "The code holds " + Quoted(result.BadCharacter) + ", which no code has: codes are made of " +
+               "digits and letters, without U.";
     case TPatternCodeError::pcBadCount:
         return "The code does not start with a rectangle count from 1 to C.";
     case TPatternCodeError::pcBadLength:

@@ -170,7 +170,14 @@ std::string Grouped(const std::vector<uint8_t>& values)
 
 std::optional<uint8_t> ValueOf(char c)
 {
-    const size_t at = Alphabet.find(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // The letters left out read as the digits they look like.
+    if (upper == 'O') {
+        upper = '0';
+    } else if (upper == 'I' || upper == 'L') {
+        upper = '1';
+    }
+    const size_t at = Alphabet.find(upper);
     return at == std::string_view::npos ? std::nullopt : std::optional<uint8_t>(static_cast<uint8_t>(at));
 }
 

@@ -36,5 +36,5 @@ bool IsPossiblePattern(const std::vector<TRect>& rectangles);
 // the empty pattern of the title screen included.
 std::string PatternCode(const std::vector<TRect>& rectangles);
 
-// Reads a code, ignoring letter case, blanks and dashes.
+// Reads a code, ignoring letter case, blanks and dashes; O reads as 0, I and L as 1.
 TPatternCodeResult ReadPatternCode(std::string_view text);

@@ -132,7 +132,7 @@ TEST_F(GameFormRecordsTest, ARefusedCodeSaysWhyAndChangesNothing)
     std::string good = PatternCode(Nine);
     std::string wrong = good;
     wrong[1] = wrong[1] == 'A' ? 'B' : 'A';
-    for (const std::string& text : {std::string(), std::string("9ABI"), wrong, good.substr(0, good.size() - 2)}) {
+    for (const std::string& text : {std::string(), std::string("9ABU"), wrong, good.substr(0, good.size() - 2)}) {
         std::string reason;
         bool stillOpen = false;
         WhenModalShown([&](QWidget& modal) {

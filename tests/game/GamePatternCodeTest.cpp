@@ -105,6 +105,19 @@ TEST(GamePatternCodeTest, ReadingIgnoresCaseBlanksAndDashes)
     }
     loose += "--\n";
     EXPECT_EQ(ReadPatternCode(loose).Rectangles, rectangles);
+
+    // The letters that codes leave out read as the digits they look like.
+    const std::vector<TRect> nested = Nested(12, true); // the first rank: all zeros
+    std::string lookalikes = Plain(PatternCode(nested));
+    ASSERT_EQ(lookalikes.substr(0, 4), "C000");
+    lookalikes[1] = 'O';
+    lookalikes[2] = 'o';
+    EXPECT_EQ(ReadPatternCode(lookalikes).Rectangles, nested);
+    const std::vector<TRect> one = Nested(1, true);
+    const std::string oneCode = Plain(PatternCode(one));
+    for (const char c : {'I', 'i', 'L', 'l'}) {
+        EXPECT_EQ(ReadPatternCode(std::string(1, c) + oneCode.substr(1)).Rectangles, one) << c;
+    }
 }
 
 TEST(GamePatternCodeTest, EveryWrongCharacterAndEverySwapIsRefused)
@@ -152,7 +165,7 @@ TEST(GamePatternCodeTest, RefusedCodes)
     const Case cases[] = {
         {"", pcEmpty},
         {" - \t-", pcEmpty},
-        {good.substr(0, 5) + "I" + good.substr(6), pcBadCharacter},
+        {good.substr(0, 5) + "U" + good.substr(6), pcBadCharacter},
         {good + "!", pcBadCharacter},
         {"\xC3\xA9" + good, pcBadCharacter},
         {"0" + good.substr(1), pcBadCount},
