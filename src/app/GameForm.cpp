@@ -13,6 +13,7 @@
 #include "app/RectangleCount.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
+#include "app/StatisticsStore.h"
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
 #include "platform/Application.h"
@@ -67,6 +68,7 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocatio
     setWindowTitle(Q(TitleText));
     BuildPlayField();
     LoadSettings();
+    TStatisticsStore(StatisticsFilePath()).Load(FStatistics);
     FGameBox->SetState(gsTitle);
 }
 
@@ -84,7 +86,7 @@ void TGameForm::BuildPlayField()
 {
     FGameBox = new TGameBox(this);
     FGameBox->FScreen->FImages = &ImageList1;
-    FGameBox->OnChange = TNotifyEvent(this, &TGameForm::UpdateMenuState);
+    FGameBox->OnChange = TNotifyEvent(this, &TGameForm::GameChanged);
     setCentralWidget(FGameBox);
     FGameBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGameBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowPopup(at); });
@@ -165,6 +167,10 @@ void TGameForm::MenuItemClick(QAction* sender)
         FGameBox->ShowAnswer();
     } else if (sender == ui.Status_MenuItem || sender == ui.StatusP_MenuItem) {
         ShowInfo(ikStatus);
+    } else if (sender == ui.PatternCode_MenuItem) {
+        ShowPatternCode();
+    } else if (sender == ui.Statistics_MenuItem) {
+        ShowStatistics();
     } else if (sender == ui.RectangleCount_MenuItem) {
         ChangeOption(okRectangleCount);
     } else if (sender == ui.ShowClouds_MenuItem) {

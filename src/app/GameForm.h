@@ -9,6 +9,7 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
+#include "game/GameStatistics.h"
 #include "platform/ImageList.h"
 #include "platform/Paths.h"
 #include "platform/Types.h"
@@ -31,12 +32,18 @@ public:
     ~TGameForm() override;
 
     void UpdateMenuState(TObject* sender);
+    // The play field's OnChange: menus first, then the statistics of a try that ended.
+    void GameChanged(TObject* sender);
     void UpdateChecks();
     void MenuItemClick(QAction* sender);
     void ChangeOption(int kind);
     void ShowInfo(int kind);
     void LoadSettings();
     void SaveSettings();
+    void ShowPatternCode();
+    void ShowStatistics();
+    // The one place that says where the statistics file lives: beside the settings file.
+    std::string StatisticsFilePath() const;
 
     TGameBox* FGameBox = nullptr;
     bool FRestorePosition = true;
@@ -51,6 +58,7 @@ public:
     TPrompter* FPrompter = nullptr;
     // Opens a document with the desktop's default handler; false when that fails.
     std::function<bool(const std::string& path)> FOpenDocument;
+    TGameStatistics FStatistics;
 
 protected:
     void FormKeyDown(uint16_t key);
@@ -69,6 +77,8 @@ private:
     void ChangeRectangleCount();
     void ApplyDefaults();
     void OpenHelp();
+    void CountTry();
+    int32_t StatisticsCount() const;
 
     int Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon);
 };

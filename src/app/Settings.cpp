@@ -10,6 +10,7 @@
 #include "platform/CommaText.h"
 #include "platform/Convert.h"
 #include "platform/IniFile.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -79,21 +80,6 @@ bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
         return false;
     }
 }
-
-namespace {
-
-void CreateFolderOf(const std::string& fileName)
-{
-    const std::filesystem::path folder =
-        std::filesystem::path(std::u8string(fileName.begin(), fileName.end())).parent_path();
-    std::error_code error;
-    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-        // A failure shows when the file itself cannot be written, with the reason.
-        std::filesystem::create_directories(folder, error);
-    }
-}
-
-} // namespace
 
 bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values, std::string* error)
 {

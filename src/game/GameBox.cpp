@@ -72,10 +72,20 @@ void TGameBox::StopTimer() noexcept
 
 void TGameBox::SetState(TGameState state)
 {
+    ChangeState(state, nullptr);
+}
+
+void TGameBox::StartPattern(const std::vector<TRect>& rectangles)
+{
+    ChangeState(gsNewGame, &rectangles);
+}
+
+void TGameBox::ChangeState(TGameState state, const std::vector<TRect>* given)
+{
     FState = state;
     FDownX = -1;
     FDownY = -1;
-    EnterState();
+    EnterState(given);
     if (state == gsHalted) {
         return;
     }
@@ -84,7 +94,8 @@ void TGameBox::SetState(TGameState state)
     NotifyChange();
 }
 
-void TGameBox::EnterState()
+// `given` replaces the generated pattern of a new game; every other state ignores it.
+void TGameBox::EnterState(const std::vector<TRect>* given)
 {
     switch (FState) {
     case gsTitle:
@@ -93,7 +104,12 @@ void TGameBox::EnterState()
         FClouds->Clear();
         break;
     case gsNewGame:
-        FPattern->Generate();
+        if (given != nullptr) {
+            FPattern->Clear();
+            FPattern->FRectangles = *given;
+        } else {
+            FPattern->Generate();
+        }
         FPattern->StartTry();
         FPlayer->PlaceAtCorner();
         FClouds->Clear();

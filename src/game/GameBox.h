@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QWidget>
 
@@ -25,6 +26,9 @@ public:
     ~TGameBox() override;
 
     void SetState(TGameState state);
+    // Starts `rectangles` as a new game, as gsNewGame does with a generated pattern. The
+    // caller passes a pattern that generating could make; FCount stays as it is.
+    void StartPattern(const std::vector<TRect>& rectangles);
     void PressAt(int32_t x, int32_t y);
     void ReleaseAt(int32_t x, int32_t y);
     void KeyPressed(uint16_t key);
@@ -57,7 +61,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void EnterState();
+    void ChangeState(TGameState state, const std::vector<TRect>* given);
+    void EnterState(const std::vector<TRect>* given);
     bool InPlay() const;
     void PlayingPress(int32_t x, int32_t y);
     void FinishedPress(int32_t x, int32_t y);

@@ -33,7 +33,7 @@ std::string ReadWholeFile(const std::string& fileName)
     }
     // Opening a pipe or device for reading can block or never end: only plain files count.
     if (!info.isFile() || info.size() > TMemIniFile::MaxFileSize) {
-        throw EIniFileError(fileName + ": " + (info.isFile() ? "larger than a settings file can be" : "not a plain file"));
+        throw EIniFileError(fileName + ": " + (info.isFile() ? "larger than 1 MiB" : "not a plain file"));
     }
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) {
@@ -44,7 +44,7 @@ std::string ReadWholeFile(const std::string& fileName)
         throw FileError(fileName, file);
     }
     if (bytes.size() > TMemIniFile::MaxFileSize) {
-        throw EIniFileError(fileName + ": larger than a settings file can be");
+        throw EIniFileError(fileName + ": larger than 1 MiB");
     }
     return bytes.toStdString();
 }

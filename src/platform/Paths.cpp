@@ -80,3 +80,12 @@ std::string ExecutableFolder()
     }
     return folder;
 }
+
+void CreateFolderOf(const std::string& fileName)
+{
+    const fs::path folder = fs::path(std::u8string(fileName.begin(), fileName.end())).parent_path();
+    std::error_code error;
+    if (!folder.empty() && !fs::is_directory(folder, error)) {
+        fs::create_directories(folder, error);
+    }
+}

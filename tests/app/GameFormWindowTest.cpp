@@ -47,7 +47,9 @@ TEST_F(GameFormWindowTest, MenusAsTheGameDescribesThem)
     EXPECT_EQ(Describe(*Form->menuBar()), (Lines{"Game_MenuItem &Game", "Help_MenuItem &Help"}));
     EXPECT_EQ(Describe(*Find<QMenu>("Game_MenuItem")),
               (Lines{"New_MenuItem &New F2", "Retry_MenuItem &Retry F3", "Answer_MenuItem &Answer Ctrl+A", "N1 -",
-                     "Status_MenuItem &Status... F4", "Options_MenuItem &Options", "N3 -", "Exit_MenuItem E&xit"}));
+                     "Status_MenuItem &Status... F4",
+                     "PatternCode_MenuItem Pattern &Code... F6", "Statistics_MenuItem S&tatistics... F5",
+                     "Options_MenuItem &Options", "N3 -", "Exit_MenuItem E&xit"}));
     EXPECT_EQ(Describe(*Find<QMenu>("Options_MenuItem")),
               (Lines{"RectangleCount_MenuItem &Rectangle Count...", "ShowClouds_MenuItem &Show Clouds (check)", "N5 -",
                      "RestorePosition_MenuItem Res&tore Position (check)", "PlaySound_MenuItem &Play Sound (check)",
@@ -123,7 +125,7 @@ TEST_F(GameFormWindowTest, KeysReachThePlayField)
         {"A", Qt::Key_A, Qt::NoModifier, gsTitle},
         {"Escape", Qt::Key_Escape, Qt::NoModifier, gsTitle},
         {"Tab", Qt::Key_Tab, Qt::NoModifier, gsTitle},
-        {"F5", Qt::Key_F5, Qt::NoModifier, gsTitle},
+        {"F7", Qt::Key_F7, Qt::NoModifier, gsTitle},
         {"Left", Qt::Key_Left, Qt::NoModifier, gsTitle},
         {"F3 (Retry disabled)", Qt::Key_F3, Qt::NoModifier, gsTitle},
         {"Ctrl+A (Answer disabled)", Qt::Key_A, Qt::ControlModifier, gsTitle},

@@ -397,3 +397,43 @@ TEST_F(GameBoxTest, CloudsArePaintedOverTheMarkerOverTheBoard)
     FBox->Tick(FBox->FTimer.get());
     EXPECT_EQ(BackBuffer(), ExpectedPicture());
 }
+
+TEST_F(GameBoxTest, AGivenPatternStartsAsANewGameWithoutGenerating)
+{
+    // A retry with misses and a cloud, a highlight and the marker moved: all of it goes.
+    StartCross();
+    PressAll(CrossOneMiss);
+    PressCentre();
+    ASSERT_EQ(FBox->FState, gsRetry);
+    FBox->PressAt(CrossOwn[0].x, CrossOwn[0].y);
+    FBox->FPattern->FSelected = 0;
+    FBox->FPattern->FMissCount = 2;
+    FListener.FStates.clear();
+    FBox->FPattern->FCount = 9;
+    FBox->FPlayer->FBlink = 0;
+    const int repaints = FBox->FRepaints;
+
+    // Only the marker's corner (2 draws) and the tick (1) draw: the pattern is given.
+    Script({0, 0, 1});
+    const std::vector<TRect> given = {RectOf({2, 5, 1, 4}), RectOf({6, 0, 3, 9})};
+    FBox->StartPattern(given);
+    EXPECT_EQ(FRandom->Taken(), 3);
+    EXPECT_EQ(FBox->FState, gsNewGame);
+    EXPECT_EQ(FBox->FPattern->FRectangles, given);
+    EXPECT_EQ(FBox->FPattern->FRemaining, given);
+    EXPECT_EQ(FBox->FPattern->FTryCount, 1);
+    EXPECT_EQ(FBox->FPattern->FMissCount, 0);
+    EXPECT_EQ(FBox->FPattern->FSelected, -1);
+    EXPECT_EQ(FBox->FPattern->FCount, 9) << "the count option is not the given pattern's";
+    EXPECT_EQ((TPoint{FBox->FPlayer->FX, FBox->FPlayer->FY}), (TPoint{12, 12}));
+    EXPECT_EQ(FBox->FClouds->Count(), 0);
+    EXPECT_EQ((TPoint{FBox->FDownX, FBox->FDownY}), (TPoint{-1, -1}));
+    EXPECT_EQ(FListener.FStates, std::vector<TGameState>{gsNewGame});
+    EXPECT_EQ(FBox->FRepaints, repaints + 1);
+    EXPECT_EQ(BackBuffer(), ExpectedPicture());
+
+    // It plays like any other: Retry brings the same rectangles back.
+    FBox->SetState(gsRetry);
+    EXPECT_EQ(FBox->FPattern->FRemaining, given);
+    EXPECT_EQ(FBox->FPattern->FTryCount, 2);
+}

@@ -1,0 +1,62 @@
+// The main window's pattern codes and statistics, kept apart from the commands that the
+// game has always had.
+#include "app/GameForm.h"
+#include "app/PatternCodeDialog.h"
+#include "app/StatisticsDialog.h"
+#include "app/StatisticsStore.h"
+#include "game/GameBox.h"
+#include "game/GamePatternCode.h"
+
+std::string TGameForm::StatisticsFilePath() const
+{
+    return FSettingsLocation.Folder + "Statistics.ini";
+}
+
+void TGameForm::GameChanged(TObject* sender)
+{
+    UpdateMenuState(sender);
+    CountTry();
+}
+
+void TGameForm::CountTry()
+{
+    const TGamePattern& pattern = *FGameBox->FPattern;
+    switch (FGameBox->FState) {
+    case gsTitle:
+    case gsNewGame:
+        FStatistics.PatternStarted();
+        break;
+    case gsFinished:
+        FStatistics.TryEnded(static_cast<int32_t>(pattern.FRectangles.size()), pattern.FTryCount,
+                             pattern.FMissCount);
+        // At once, so that a crash later loses no try.
+        TStatisticsStore(StatisticsFilePath()).Save(FStatistics);
+        break;
+    default:
+        break;
+    }
+}
+
+void TGameForm::ShowPatternCode()
+{
+    TPatternCodeDialog dialog(this);
+    const std::optional<std::vector<TRect>> pattern = dialog.Execute(PatternCode(FGameBox->FPattern->FRectangles));
+    if (pattern) {
+        FGameBox->StartPattern(*pattern);
+    }
+}
+
+// The pattern on the board decides, since a code can bring one of another count; without
+// one, the count the next game will have.
+int32_t TGameForm::StatisticsCount() const
+{
+    const TGamePattern& pattern = *FGameBox->FPattern;
+    return pattern.HasPattern() ? static_cast<int32_t>(pattern.FRectangles.size()) : pattern.FCount;
+}
+
+void TGameForm::ShowStatistics()
+{
+    TStatisticsDialog dialog(this, FStatistics, FPrompter,
+                             [this] { TStatisticsStore(StatisticsFilePath()).Save(FStatistics); });
+    dialog.Execute(StatisticsCount());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "game/GamePatternCode.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Shows the code of the pattern on the board and takes a code to play. Its controls carry
+// the object names CodeEdit, ReasonLabel, PlayButton (the default), CopyButton and
+// CloseButton.
+class TPatternCodeDialog : public QDialog {
+public:
+    explicit TPatternCodeDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog modally with `code` selected in the box. The pattern of the code in
+    // the box when the player chose Play; nothing when the dialog was closed.
+    std::optional<std::vector<TRect>> Execute(const std::string& code);
+
+private:
+    void Play();
+    void Copy();
+
+    QLineEdit* FEdit;
+    QLabel* FReason;
+    QPushButton* FPlay;
+    std::vector<TRect> FChosen;
+};
+
+// Why a code was refused, as one plain sentence for the player.
+std::string PatternCodeReason(const TPatternCodeResult& result);

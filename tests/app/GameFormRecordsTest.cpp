@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <set>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/GameFormFixture.h"
+#include "app/PatternCodeDialog.h"
+#include "app/StatisticsChart.h"
+#include "app/StatisticsStore.h"
+#include "game/GameColors.h"
+#include "game/GamePatternCode.h"
+#include "support/ModalDriver.h"
+
+namespace {
+
+// One rectangle around the middle, solved by a press anywhere on it.
+const std::vector<TRect> Single = {{48, 40, 400, 304}};
+// Nine rectangles: the code of a pattern of another count than the option's 6.
+const std::vector<TRect> Nine = {
+    {16, 16, 432, 328},  {32, 28, 416, 316},  {48, 40, 400, 304},  {64, 52, 384, 292}, {80, 64, 368, 280},
+    {96, 76, 352, 268},  {112, 88, 336, 256}, {128, 100, 320, 244}, {144, 112, 304, 232}};
+
+class GameFormRecordsTest : public GameFormFixture {
+protected:
+    void SetUp() override { Open(); }
+
+    template <class T>
+    static T& Child(QWidget& modal, const char* name)
+    {
+        T* child = modal.findChild<T*>(QString::fromLatin1(name));
+        if (child == nullptr) {
+            ADD_FAILURE() << "no " << name;
+            // A stand-in that is never shown, so that the test goes on to its other checks.
+            static T* const missing = new T;
+            return *missing;
+        }
+        return *child;
+    }
+    static void Press(QWidget& modal, const char* button) { Child<QPushButton>(modal, button).click(); }
+    static std::string Text(QWidget& modal, const char* label)
+    {
+        return Child<QLabel>(modal, label).text().toStdString();
+    }
+
+    // Plays the single rectangle once: with a miss (the answer shown first) or without.
+    void PlaySingleTry(bool withMiss)
+    {
+        if (withMiss) {
+            Box().ShowAnswer();
+        }
+        Box().PressAt(BoardCenterX, BoardCenterY);
+        ASSERT_EQ(State(), gsFinished);
+    }
+    TCountStatistics Stored(int32_t count) const
+    {
+        TGameStatistics statistics;
+        TStatisticsStore(Folder.PathOf("Statistics.ini")).Load(statistics);
+        return statistics.For(count);
+    }
+};
+
+} // namespace
+
+TEST_F(GameFormRecordsTest, PatternCodeShowsTheCodeOfTheBoardAndCopiesIt)
+{
+    struct Seen {
+        std::string text, selected, title;
+        bool focused = false;
+    };
+    for (const bool playing : {false, true}) {
+        if (playing) {
+            Click("New_MenuItem");
+        }
+        const std::vector<TRect> before = Pattern().FRectangles;
+        Seen seen;
+        QApplication::clipboard()->clear();
+        WhenModalShown([&seen](QWidget& modal) {
+            auto& edit = Child<QLineEdit>(modal, "CodeEdit");
+            seen = {edit.text().toStdString(), edit.selectedText().toStdString(), modal.windowTitle().toStdString(),
+                    modal.focusWidget() == &edit};
+            Press(modal, "CopyButton");
+            Press(modal, "CloseButton");
+        });
+        Click("PatternCode_MenuItem");
+        EXPECT_EQ(seen.title, "Pattern Code");
+        EXPECT_EQ(seen.text, playing ? PatternCode(before) : "");
+        EXPECT_EQ(seen.selected, seen.text);
+        EXPECT_TRUE(seen.focused);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), seen.text);
+        EXPECT_EQ(State(), playing ? gsNewGame : gsTitle);
+        EXPECT_EQ(Pattern().FRectangles, before);
+    }
+}
+
+TEST_F(GameFormRecordsTest, AGoodCodeStartsItsPatternAsANewGame)
+{
+    Click("New_MenuItem");
+    Click("Answer_MenuItem");
+    Click("Retry_MenuItem");
+    ASSERT_EQ(Box().FClouds->Count(), 1);
+    const std::string code = PatternCode(Nine);
+    WhenModalShown([&code](QWidget& modal) {
+        auto& edit = Child<QLineEdit>(modal, "CodeEdit");
+        edit.clear();
+        // Typed loosely, as a player might, and taken with Enter.
+        QTest::keyClicks(&edit, QString::fromStdString(" " + code).toLower().replace('-', ' '));
+        QTest::keyClick(&edit, Qt::Key_Return);
+    });
+    Click("PatternCode_MenuItem");
+    EXPECT_EQ(State(), gsNewGame);
+    EXPECT_EQ(Pattern().FRectangles, Nine);
+    EXPECT_EQ(Pattern().FRemaining, Nine);
+    EXPECT_EQ(Pattern().FTryCount, 1);
+    EXPECT_EQ(Pattern().FMissCount, 0);
+    EXPECT_EQ(Box().FClouds->Count(), 0);
+    EXPECT_EQ(Pattern().FCount, 6) << "the option keeps its count";
+    EXPECT_TRUE(Item("Retry_MenuItem")->isEnabled());
+}
+
+TEST_F(GameFormRecordsTest, ARefusedCodeSaysWhyAndChangesNothing)
+{
+    Click("New_MenuItem");
+    const std::vector<TRect> before = Pattern().FRectangles;
+    std::string good = PatternCode(Nine);
+    std::string wrong = good;
+    wrong[1] = wrong[1] == 'A' ? 'B' : 'A';
+    for (const std::string& text : {std::string(), std::string("9ABU"), wrong, good.substr(0, good.size() - 2)}) {
+        std::string reason;
+        bool stillOpen = false;
+        WhenModalShown([&](QWidget& modal) {
+            Child<QLineEdit>(modal, "CodeEdit").setText(QString::fromStdString(text));
+            Press(modal, "PlayButton");
+            stillOpen = modal.isVisible();
+            reason = Text(modal, "ReasonLabel");
+            // Editing the code takes the old reason away.
+            QTest::keyClick(&Child<QLineEdit>(modal, "CodeEdit"), Qt::Key_End);
+            QTest::keyClick(&Child<QLineEdit>(modal, "CodeEdit"), Qt::Key_0);
+            EXPECT_EQ(Text(modal, "ReasonLabel"), "");
+            QTest::keyClick(&modal, Qt::Key_Escape);
+        });
+        Click("PatternCode_MenuItem");
+        EXPECT_TRUE(stillOpen) << text;
+        EXPECT_EQ(reason, PatternCodeReason(ReadPatternCode(text))) << text;
+        EXPECT_FALSE(reason.empty()) << text;
+        EXPECT_EQ(State(), gsNewGame) << text;
+        EXPECT_EQ(Pattern().FRectangles, before) << text;
+        EXPECT_EQ(Pattern().FTryCount, 1) << text;
+    }
+}
+
+TEST_F(GameFormRecordsTest, EveryRefusalHasItsOwnSentence)
+{
+    std::set<std::string> sentences;
+    for (const auto error : {TPatternCodeError::pcEmpty, TPatternCodeError::pcBadCharacter,
+                             TPatternCodeError::pcBadCount, TPatternCodeError::pcBadLength,
+                             TPatternCodeError::pcBadCheck, TPatternCodeError::pcNoPattern,
+                             TPatternCodeError::pcEqualAreas}) {
+        const std::string sentence = PatternCodeReason({error, {}, 'I'});
+        EXPECT_EQ(sentence.back(), '.') << sentence;
+        sentences.insert(sentence);
+    }
+    EXPECT_EQ(sentences.size(), 7u);
+    EXPECT_NE(PatternCodeReason({TPatternCodeError::pcBadCharacter, {}, '%'}).find("\"%\""), std::string::npos);
+    EXPECT_EQ(PatternCodeReason({TPatternCodeError::pcBadCharacter, {}, '\xC3'}).find('\xC3'), std::string::npos);
+    EXPECT_EQ(PatternCodeReason({}), "");
+}
+
+TEST_F(GameFormRecordsTest, EveryEndedTryIsStoredAtOnceBesideTheSettings)
+{
+    EXPECT_EQ(Form->StatisticsFilePath(), Folder.PathOf("Statistics.ini"));
+
+    Box().StartPattern(Single);
+    PlaySingleTry(false);
+    EXPECT_EQ(Stored(1), (TCountStatistics{1, {1, 0, 0, 0, 0}, 1, 1}));
+
+    Box().StartPattern(Single);
+    PlaySingleTry(true);
+    EXPECT_EQ(Stored(1), (TCountStatistics{2, {1, 0, 0, 0, 0}, 0, 1}));
+    Box().PressAt(BoardCenterX, BoardCenterY); // the centre retries
+    ASSERT_EQ(State(), gsRetry);
+    PlaySingleTry(false);
+    EXPECT_EQ(Stored(1), (TCountStatistics{2, {1, 1, 0, 0, 0}, 0, 1}));
+
+    // A pattern left before a try ended is not played.
+    Click("New_MenuItem");
+    Click("New_MenuItem");
+    Click("RectangleCount_MenuItem"); // cancelled: the game goes on
+    EXPECT_EQ(Stored(6), TCountStatistics{});
+    EXPECT_FALSE(Folder.Exists("Settings.ini")) << "statistics leave the settings alone";
+
+    // The next run starts from what was stored.
+    Form.reset();
+    Open();
+    Box().StartPattern(Single);
+    PlaySingleTry(false);
+    EXPECT_EQ(Stored(1), (TCountStatistics{3, {2, 1, 0, 0, 0}, 1, 1}));
+}
+
+TEST_F(GameFormRecordsTest, AFailedWriteIsToldOnStderrAndPlayGoesOn)
+{
+    std::filesystem::create_directory(Folder.Native("Statistics.ini"));
+    Box().StartPattern(Single);
+    testing::internal::CaptureStderr();
+    PlaySingleTry(false);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(Form->StatisticsFilePath()), std::string::npos) << said;
+    EXPECT_TRUE(Prompter.Messages.empty());
+    Box().PressAt(BoardCenterX, BoardCenterY);
+    EXPECT_EQ(State(), gsNewGame);
+}
+
+TEST_F(GameFormRecordsTest, StatisticsShowTheCountOnTheBoardAndResetAfterAsking)
+{
+    Box().StartPattern(Single);
+    PlaySingleTry(false);
+    Box().StartPattern(Single);
+    PlaySingleTry(true);
+
+    struct Seen {
+        std::string title, count, played, solved, current, best, otherPlayed, afterCancel, afterReset;
+        std::array<int32_t, 5> columns{};
+    } seen;
+    Prompter.Results = {mrCancel, mrOk};
+    WhenModalShown([&seen](QWidget& modal) {
+        auto& counts = Child<QComboBox>(modal, "CountBox");
+        seen.title = modal.windowTitle().toStdString();
+        seen.count = counts.currentText().toStdString();
+        seen.played = Text(modal, "PlayedValue");
+        seen.solved = Text(modal, "SolvedValue");
+        seen.current = Text(modal, "CurrentStreakValue");
+        seen.best = Text(modal, "BestStreakValue");
+        seen.columns = Child<TStatisticsChart>(modal, "StatisticsChart").Columns();
+        counts.setCurrentIndex(counts.findText("6 rectangles"));
+        seen.otherPlayed = Text(modal, "PlayedValue");
+        counts.setCurrentIndex(0);
+        Press(modal, "ResetButton");
+        seen.afterCancel = Text(modal, "PlayedValue");
+        Press(modal, "ResetButton");
+        seen.afterReset = Text(modal, "PlayedValue");
+        Press(modal, "CloseButton");
+    });
+    QTest::keyClick(Form.get(), Qt::Key_F5);
+    if (seen.title.empty()) { // the shortcut needs an active window; the menu does not
+        Click("Statistics_MenuItem");
+    }
+    EXPECT_EQ(seen.title, "Statistics");
+    EXPECT_EQ(seen.count, "1 rectangle") << "the pattern on the board, not the option's 6";
+    EXPECT_EQ(seen.played, "2");
+    EXPECT_EQ(seen.solved, "1 (50%)");
+    EXPECT_EQ(seen.current, "0");
+    EXPECT_EQ(seen.best, "1");
+    EXPECT_EQ(seen.columns, (std::array<int32_t, 5>{1, 0, 0, 0, 0}));
+    EXPECT_EQ(seen.otherPlayed, "0");
+    EXPECT_EQ(seen.afterCancel, "2");
+    EXPECT_EQ(seen.afterReset, "0");
+    ASSERT_EQ(Prompter.Messages.size(), 2u);
+    EXPECT_EQ(Prompter.Messages[0].Text, "Clearing the statistics of 1 rectangle.\r\n\r\nSure?");
+    EXPECT_EQ(Prompter.Messages[0].Caption, "Statistics");
+    EXPECT_EQ(Stored(1), TCountStatistics{});
+}
+
+TEST(StatisticsChartTest, BarsStandInProportionOnTheField)
+{
+    TestApplication();
+    TStatisticsChart chart;
+    chart.SetColumns({4, 2, 0, 0, 1});
+    const QRect full = chart.ColumnRect(0);
+    EXPECT_EQ(chart.BarRect(0), full);
+    EXPECT_EQ(chart.BarRect(1).height(), full.height() / 2);
+    EXPECT_EQ(chart.BarRect(1).bottom(), full.bottom());
+    EXPECT_TRUE(chart.BarRect(2).isEmpty());
+    EXPECT_EQ(chart.BarRect(4).height(), full.height() / 4);
+
+    const QImage picture = chart.grab().toImage();
+    const auto at = [&picture](QPoint p) { return FromQRgb(picture.pixel(p)); };
+    EXPECT_EQ(at(chart.BarRect(0).center()), clLime);
+    EXPECT_EQ(at(chart.BarRect(0).topLeft()), clGreen);
+    EXPECT_EQ(at(chart.BarRect(4).center()), clLime);
+    EXPECT_EQ(at(chart.ColumnRect(2).center()), clFieldGreen);
+    EXPECT_EQ(at(QPoint(1, 1)), clFieldGreen);
+
+    // Figures as large as a file can hold still give bars, the smallest ones visible.
+    chart.SetColumns({2147483647, 1, 0, 0, 0});
+    EXPECT_EQ(chart.BarRect(0), full);
+    EXPECT_EQ(chart.BarRect(1).height(), 2);
+    chart.SetColumns({});
+    for (int32_t column = 0; column < 5; ++column) {
+        EXPECT_TRUE(chart.BarRect(column).isEmpty()) << column;
+    }
+}
