@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -41,8 +42,11 @@ QString Q(const std::string& text)
 } // namespace
 
 TGameForm::TGameForm(QWidget* owner, const std::string& folder)
-    : QMainWindow(owner), FFolder(folder), FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
+    : QMainWindow(owner), FFolder(folder), FUi(std::make_unique<Ui::GameForm>())
 {
+    FOpenDocument = [this](const std::string& path, std::function<void()> failed) {
+        OpenDocument(path, this, std::move(failed));
+    };
     FUi->setupUi(this);
     ImageList1 = LoadSpriteSheet();
     // Fixed border with Close and Minimise only: the board has one size.
@@ -88,6 +92,14 @@ void TGameForm::ShowPopup(const QPoint& at)
     FUi->PopupMenu1->popup(FGameBox->mapToGlobal(at));
 }
 
+// Where the mouse is when it is over the board, as if it had been right-clicked there;
+// otherwise the board's middle, where the pattern is.
+void TGameForm::ShowPopupFromKeyboard()
+{
+    const QPoint mouse = FGameBox->mapFromGlobal(QCursor::pos());
+    ShowPopup(FGameBox->rect().contains(mouse) ? mouse : QPoint(FGameBox->width() / 2, FGameBox->height() / 2));
+}
+
 void TGameForm::ConnectMenus()
 {
     const QList<QAction*> items = findChildren<QAction*>();
@@ -115,6 +127,11 @@ void TGameForm::SetIcon()
 
 void TGameForm::keyPressEvent(QKeyEvent* event)
 {
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || shiftF10) {
+        ShowPopupFromKeyboard();
+        return;
+    }
     FormKeyDown(VirtualKeyFromQt(event->key()));
 }
 
@@ -254,8 +271,11 @@ void TGameForm::OpenHelp()
         return;
     }
     const std::string path = HelpFilePathIn(FFolder);
-    if (!FOpenDocument || !FOpenDocument(path)) {
-        Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning);
+    auto failed = [this, path] { Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning); };
+    if (FOpenDocument) {
+        FOpenDocument(path, failed);
+    } else {
+        failed();
     }
 }
 

@@ -44,8 +44,9 @@ public:
     // Answers message boxes and the value dialog; set by start-up once the dialog exists.
     // Without one, every question counts as cancelled.
     TPrompter* FPrompter = nullptr;
-    // Opens a document with the desktop's default handler; false when that fails.
-    std::function<bool(const std::string& path)> FOpenDocument;
+    // Opens a document with the desktop's default handler without waiting for it; calls
+    // `failed`, at once or later, when that does not work out.
+    std::function<void(const std::string& path, std::function<void()> failed)> FOpenDocument;
 
 protected:
     void FormKeyDown(uint16_t key);
@@ -60,6 +61,7 @@ private:
     void SetIcon();
     TSettingsValues CurrentSettings() const;
     void ShowPopup(const QPoint& at);
+    void ShowPopupFromKeyboard();
     void ChangeRectangleCount();
     void ApplyDefaults();
     void OpenHelp();
