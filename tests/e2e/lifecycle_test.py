@@ -153,7 +153,8 @@ def case_command_line(game, work):
     for args in (["--version"], ["-v"], ["--version", "--help"], ["-reverse", "-v"]):
         result = game.run(args, base_env())
         check(result.returncode == 0, f"{args}: exit {result.returncode}, {result.stderr}")
-        check(result.stdout == "Quillory 1.0.0\n", f"{args}: {result.stdout!r}")
+        check(result.stdout == "Quillory " + os.environ.get("QUILLORY_VERSION", "1.0.0") + "\n",
+              f"{args}: {result.stdout!r}")
         check(result.stderr == "", f"{args}: {result.stderr!r}")
     for args in (["--help"], ["-h"], ["--help", "--version"]):
         result = game.run(args, base_env())
