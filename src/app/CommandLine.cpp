@@ -31,18 +31,15 @@ std::string UsageText(const std::string& folder)
            "  -v, --version  print the version and exit\n"
            "Other arguments are ignored. QT_QPA_PLATFORM chooses the window system.\n"
            "\n"
-           "Files:\n"
-           "  Settings.ini   the options and the window position, written when the game\n"
-           "                 ends: " +
-           folder +
-           "Settings.ini when that folder\n"
-           "                 is writable, otherwise $XDG_CONFIG_HOME/quillory/Settings.ini\n"
-           "                 (~/.config/quillory/Settings.ini without XDG_CONFIG_HOME)\n"
-           "  Sound/         Click.wav, Good.wav and Miss.wav, read at start: " +
-           folder +
-           "Sound/\n"
-           "  Help/          the help page: " +
-           HelpFilePathIn(folder) + "\n";
+           "Settings (the options and the window position, written when the game ends):\n"
+           "  " + folder + "Settings.ini\n"
+           "    when that folder is writable; otherwise\n"
+           "  $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini\n"
+           "    without XDG_CONFIG_HOME), which starts from the one beside the game\n"
+           "Sounds (Click.wav, Good.wav and Miss.wav, read at start):\n"
+           "  " + folder + "Sound/\n"
+           "Help:\n"
+           "  " + HelpFilePathIn(folder) + "\n";
 }
 
 std::string VersionText()
