@@ -74,7 +74,7 @@ void PlayUntilClosed(TGameApplication& app)
     TQtPrompter prompter(&GameForm, ValueDialog);
     GameForm.FPrompter = &prompter;
     TTerminationSignals endOnSignal([&GameForm](int /*signal*/) { CloseGameWindow(GameForm); });
-    // A session that ends may take the window system with it before the window closes.
+    // Logging out may take the window system away before the window closes: save first.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &GameForm,
                      [&GameForm](QSessionManager& /*manager*/) { GameForm.SaveSettings(); });
     TExitHook lastWords([&GameForm] { GameForm.SaveSettings(); });
