@@ -40,7 +40,7 @@ const std::string TipsText =
     "To start the game, press Space key or Enter key.\r\n"
     "To select a rectangle, have mouse button up there.";
 
-const std::string AboutText = TitleText + " for " + PlatformName() + " Version 1.0.0\r\n\r\n" +
+const std::string AboutText = TitleText + " for " + PlatformName() + " Version " + QUILLORY_VERSION + "\r\n\r\n" +
                               "Copyright (C) 2026 The Quillory developers";
 
 const std::string SettingsSection = "Settings";

@@ -5,11 +5,19 @@
 #include <memory>
 
 #include <QMessageBox>
+#include <QSessionManager>
 
 #include "app/AppTexts.h"
+#include "app/CommandLine.h"
 #include "app/GameForm.h"
+#include "app/GameShutdown.h"
 #include "app/QtPrompter.h"
 #include "app/ValueDialog.h"
+#include "platform/DisplayCheck.h"
+#include "platform/ExitHook.h"
+#include "platform/NativeWindowWatch.h"
+#include "platform/Paths.h"
+#include "platform/TerminationSignals.h"
 
 std::string ExceptionMessage(const std::exception_ptr& error)
 {
@@ -56,18 +64,54 @@ void TGameApplication::ShowException(const std::exception_ptr& error) const
     }
 }
 
-int RunGame(int& argc, char** argv)
+namespace {
+
+// The window and the dialog it asks through, for one run of the game.
+void PlayUntilClosed(TGameApplication& app)
 {
+    TGameForm GameForm;
+    TValueDialog ValueDialog(&GameForm);
+    TQtPrompter prompter(&GameForm, ValueDialog);
+    GameForm.FPrompter = &prompter;
+    TTerminationSignals endOnSignal([&GameForm](int /*signal*/) { CloseGameWindow(GameForm); });
+    // Logging out may take the window system away before the window closes: save first.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &GameForm,
+                     [&GameForm](QSessionManager& /*manager*/) { GameForm.SaveSettings(); });
+    TExitHook lastWords([&GameForm] { GameForm.SaveSettings(); });
+    TNativeWindowWatch watch([&GameForm] { return static_cast<uintptr_t>(GameForm.internalWinId()); },
+                             [&GameForm] { CloseGameWindow(GameForm); });
+    GameForm.show();
+    app.exec();
+    GameForm.FPrompter = nullptr;
+}
+
+} // namespace
+
+int RunGame(int argc, char** argv)
+{
+    switch (ParseCommandLine(argc, argv)) {
+    case TCommand::Help:
+        std::fputs(UsageText(ExecutableFolder()).c_str(), stdout);
+        return 0;
+    case TCommand::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case TCommand::Play:
+        break;
+    }
+    const std::string problem = WindowSystemProblem();
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), problem.c_str());
+        return 1;
+    }
+    // The game takes no arguments, and Qt's own (-reverse, -platform, ...) must not change it.
+    char programName[] = "quillory";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
     std::unique_ptr<TGameApplication> app;
     try {
-        app = std::make_unique<TGameApplication>(argc, argv);
-        TGameForm GameForm;
-        TValueDialog ValueDialog(&GameForm);
-        TQtPrompter prompter(&GameForm, ValueDialog);
-        GameForm.FPrompter = &prompter;
-        GameForm.show();
-        app->exec();
-        GameForm.FPrompter = nullptr;
+        app = std::make_unique<TGameApplication>(qtArgc, qtArgv);
+        PlayUntilClosed(*app);
     } catch (...) {
         if (app) {
             app->ShowException(std::current_exception());

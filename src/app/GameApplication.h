@@ -28,6 +28,9 @@ public:
     std::function<void(const std::string& message)> FShowMessage = ShowExceptionBox;
 };
 
-// Builds the main window and the value dialog and runs the event loop until the window
-// closes. An exception escaping start-up or the loop is shown and 0 is returned all the same.
-int RunGame(int& argc, char** argv);
+// The program: --help and --version answer on standard output without a display; with no
+// reachable display one line on standard error and 1. Otherwise builds the main window and
+// the value dialog and runs the event loop until the window closes, also when a
+// termination signal or the window system ends the game. An exception escaping start-up or
+// the loop is shown and 0 is returned all the same.
+int RunGame(int argc, char** argv);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -52,8 +53,11 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder)
 
 TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings)
     : QMainWindow(owner), FFolder(folder), FSettingsLocation(std::move(settings)),
-      FUi(std::make_unique<Ui::GameForm>()), FOpenDocument(OpenDocument)
+      FUi(std::make_unique<Ui::GameForm>())
 {
+    FOpenDocument = [this](const std::string& path, std::function<void()> failed) {
+        OpenDocument(path, this, std::move(failed));
+    };
     FUi->setupUi(this);
     ImageList1 = LoadSpriteSheet();
     // Fixed border with Close and Minimise only: the board has one size.
@@ -100,6 +104,14 @@ void TGameForm::ShowPopup(const QPoint& at)
     FUi->PopupMenu1->popup(FGameBox->mapToGlobal(at));
 }
 
+// Where the mouse is when it is over the board, as if it had been right-clicked there;
+// otherwise the board's middle, where the pattern is.
+void TGameForm::ShowPopupFromKeyboard()
+{
+    const QPoint mouse = FGameBox->mapFromGlobal(QCursor::pos());
+    ShowPopup(FGameBox->rect().contains(mouse) ? mouse : QPoint(FGameBox->width() / 2, FGameBox->height() / 2));
+}
+
 void TGameForm::ConnectMenus()
 {
     const QList<QAction*> items = findChildren<QAction*>();
@@ -127,6 +139,11 @@ void TGameForm::SetIcon()
 
 void TGameForm::keyPressEvent(QKeyEvent* event)
 {
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || shiftF10) {
+        ShowPopupFromKeyboard();
+        return;
+    }
     FormKeyDown(VirtualKeyFromQt(event->key()));
 }
 
@@ -270,8 +287,11 @@ void TGameForm::OpenHelp()
         return;
     }
     const std::string path = HelpFilePathIn(FFolder);
-    if (!FOpenDocument || !FOpenDocument(path)) {
-        Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning);
+    auto failed = [this, path] { Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning); };
+    if (FOpenDocument) {
+        FOpenDocument(path, failed);
+    } else {
+        failed();
     }
 }
 

@@ -56,8 +56,9 @@ public:
     // Answers message boxes and the value dialog; set by start-up once the dialog exists.
     // Without one, every question counts as cancelled.
     TPrompter* FPrompter = nullptr;
-    // Opens a document with the desktop's default handler; false when that fails.
-    std::function<bool(const std::string& path)> FOpenDocument;
+    // Opens a document with the desktop's default handler without waiting for it; calls
+    // `failed`, at once or later, when that does not work out.
+    std::function<void(const std::string& path, std::function<void()> failed)> FOpenDocument;
     TGameStatistics FStatistics;
 
 protected:
@@ -74,6 +75,7 @@ private:
     TSettingsValues CurrentSettings() const;
     void ApplyPosition(const TSettingsValues& values);
     void ShowPopup(const QPoint& at);
+    void ShowPopupFromKeyboard();
     void ChangeRectangleCount();
     void ApplyDefaults();
     void OpenHelp();

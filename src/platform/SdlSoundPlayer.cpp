@@ -51,6 +51,9 @@ bool TSdlSoundPlayer::OpenLocked()
     if (FFailed) {
         return false;
     }
+    // SDL would otherwise take SIGINT and SIGTERM for a quit event that nobody reads, and
+    // the game could no longer be ended by them once a sound had played.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         FFailed = true;
         return false;

@@ -6,12 +6,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/GameForm.h"
 #include "game/GameBox.h"
+#include "platform/DocumentOpener.h"
 #include "support/QtApp.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -32,9 +34,11 @@ protected:
     {
         Form = std::move(form);
         Form->FPrompter = &Prompter;
-        Form->FOpenDocument = [this](const std::string& path) {
+        Form->FOpenDocument = [this](const std::string& path, const std::function<void()>& failed) {
             Opened.push_back(path);
-            return OpenSucceeds;
+            if (!OpenSucceeds) {
+                failed();
+            }
         };
     }
 
@@ -59,6 +63,13 @@ protected:
 
     // Shows the window and makes it the active one, so that shortcuts and keys reach it.
     void ShowActive() const;
+    // The game's own opener, in place of the recording one.
+    void UseRealOpener()
+    {
+        Form->FOpenDocument = [this](const std::string& path, std::function<void()> failed) {
+            OpenDocument(path, Form.get(), std::move(failed));
+        };
+    }
 
     TTempFolder Folder;
     TScriptedPrompter Prompter;

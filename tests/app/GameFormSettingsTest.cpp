@@ -157,7 +157,7 @@ TEST_F(GameFormSettingsTest, AFolderWithSpacesAndOtherScripts)
     EXPECT_EQ(Pattern().FCount, 2);
     EXPECT_FALSE(Box().FClouds->FVisible);
 
-    Form->FOpenDocument = OpenDocument; // the real one, with no help file there
+    UseRealOpener(); // the real one, with no help file there
     Click("Help2_MenuItem");
     ASSERT_EQ(Prompter.Messages.size(), 2u);
     EXPECT_EQ(Prompter.Messages[1].Text, "Failed to open help file: " + folder + "Help/index.html");

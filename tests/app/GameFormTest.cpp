@@ -301,7 +301,7 @@ TEST_F(GameFormTest, HelpAsksThenOpensTheFileBesideTheGame)
 TEST_F(GameFormTest, HelpFileMissingIsReportedWithItsFullPath)
 {
     // The real opener: with no file there it reports failure before asking the desktop.
-    Form->FOpenDocument = OpenDocument;
+    UseRealOpener();
     Click("Help2_MenuItem");
     ASSERT_EQ(Prompter.Messages.size(), 2u) << Describe(Prompter.Messages);
     EXPECT_EQ(Prompter.Messages[1].Text, "Failed to open help file: " + Folder.Folder() + "Help/index.html");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QKeySequence>
 #include <QTest>
 #include <QWindow>
@@ -108,6 +109,40 @@ TEST_F(GameFormWindowTest, RightClickOnTheBoardShowsTheContextMenu)
     EXPECT_EQ(State(), gsTitle); // the right button plays no part in the game
     popup->close();
     EXPECT_FALSE(popup->isVisible());
+}
+
+TEST_F(GameFormWindowTest, MenuKeyAndShiftF10OpenTheContextMenu)
+{
+    ShowActive();
+    auto* popup = Find<QMenu>("PopupMenu1");
+    ASSERT_NE(popup, nullptr);
+    const QPoint middle(224, 172);
+    const QPoint overBoard(60, 300);
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint mouse;         // on the board
+        bool opens;
+        QPoint at;            // on the board
+    } cases[] = {
+        {"Menu, mouse over the board", Qt::Key_Menu, Qt::NoModifier, overBoard, true, overBoard},
+        {"Shift+F10, mouse over the board", Qt::Key_F10, Qt::ShiftModifier, overBoard, true, overBoard},
+        {"Menu, mouse elsewhere", Qt::Key_Menu, Qt::NoModifier, QPoint(-300, -300), true, middle},
+        {"Shift+F10, mouse elsewhere", Qt::Key_F10, Qt::ShiftModifier, QPoint(900, 700), true, middle},
+        {"F10 alone", Qt::Key_F10, Qt::NoModifier, overBoard, false, {}},
+        {"Ctrl+Shift+F10", Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier, overBoard, false, {}},
+    };
+    for (const Case& c : cases) {
+        QCursor::setPos(Box().mapToGlobal(c.mouse));
+        QTest::keyClick(Form.get(), c.key, c.modifiers);
+        EXPECT_EQ(popup->isVisible(), c.opens) << c.what;
+        if (c.opens) {
+            EXPECT_EQ(popup->pos(), Box().mapToGlobal(c.at)) << c.what;
+        }
+        popup->close();
+        EXPECT_EQ(State(), gsTitle) << c.what;
+    }
 }
 
 TEST_F(GameFormWindowTest, KeysReachThePlayField)

@@ -40,7 +40,7 @@ for folder in Sound Help; do
 done
 
 # Let the server pick a free display and tell us its number.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log")
+exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log")
 xvfb_pid=$!
 if ! read -r -t 10 display <&3 || [ -z "$display" ]; then
     echo "SKIPPED: Xvfb could not start here:" >&2
