@@ -36,3 +36,13 @@ BENCHMARK(BM_PlayGood)->Unit(benchmark::kMicrosecond);
 
 static void BM_PlayMiss(benchmark::State& state) { PlayEffect(state, 2); }
 BENCHMARK(BM_PlayMiss)->Unit(benchmark::kMicrosecond);
+
+// Where the conversion went: reading and preparing the three effects, once at start.
+static void BM_LoadEffects(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TGameSound sound;
+        benchmark::DoNotOptimize(sound.FPrepared);
+    }
+}
+BENCHMARK(BM_LoadEffects)->Unit(benchmark::kMillisecond);
