@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -113,6 +118,32 @@ private:
     const TPreparedWave* FLast = nullptr;
 };
 
+// Runs body as an ordinary user and gives its result (0 to 255), or -1 when that failed.
+// Root reads files whatever their permissions, so as root the body runs in a child process
+// that has dropped to "nobody".
+int AsOrdinaryUser(const std::function<int()>& body)
+{
+    if (geteuid() != 0) {
+        return body();
+    }
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) {
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) {
+            _exit(255);
+        }
+        _exit(body() & 0xFF);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
 } // namespace
 
 TEST(GameSoundTest, LoadingStopsAtTheFirstFileThatCannotBeHad)
@@ -178,15 +209,14 @@ TEST(GameSoundTest, UnreadableClickLoadsNothing)
     for (const std::string& name : SoundFileNames) {
         folder.Put(name, TEntry::Wave);
     }
-    const fs::path click = fs::path(folder.Name()) / SoundFileNames[0];
-    fs::permissions(click, fs::perms::none);
-    if (std::ifstream(click).is_open()) {
-        GTEST_SKIP() << "this user reads files whatever their permissions (root)";
-    }
-    TGameSound sound(folder.Name());
-    for (const auto& wave : sound.FWaves) {
-        EXPECT_FALSE(wave.has_value());
-    }
+    const auto loadedCount = [&folder] {
+        TGameSound sound(folder.Name());
+        return static_cast<int>(std::count_if(sound.FWaves.begin(), sound.FWaves.end(),
+                                               [](const auto& wave) { return wave.has_value(); }));
+    };
+    ASSERT_EQ(AsOrdinaryUser(loadedCount), 3) << "the files must be readable to begin with";
+    fs::permissions(fs::path(folder.Name()) / SoundFileNames[0], fs::perms::none);
+    EXPECT_EQ(AsOrdinaryUser(loadedCount), 0);
 }
 
 TEST(GameSoundTest, PlayHandsTheKindsPreparedSoundToTheOutput)
