@@ -29,12 +29,24 @@ size_t Frames(double seconds)
     return static_cast<size_t>(seconds * Rate);
 }
 
-// Attack and release in seconds, linear; keeps notes from clicking at their edges.
+// Rises from 0 to 1 over x from 0 to 1 along half a cosine, flat at both ends. A straight
+// ramp leaves a corner where it meets silence or the held level, and each corner is heard
+// as a click.
+double SmoothRamp(double x)
+{
+    if (x >= 1) {
+        return 1;
+    }
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * std::max(x, 0.0));
+}
+
+// Attack and release in seconds. The note starts and ends at silence with its slope at
+// zero, so two notes meet without a kink and a sound ends without one.
 double Envelope(size_t i, size_t length, double attack, double release)
 {
     const double t = static_cast<double>(i) / Rate;
     const double left = static_cast<double>(length - i) / Rate;
-    return std::min({1.0, t / attack, left / release});
+    return std::min(SmoothRamp(t / attack), SmoothRamp(left / release));
 }
 
 // A tone with a few soft harmonics; brightness sets how strong they are.

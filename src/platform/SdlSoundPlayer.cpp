@@ -4,28 +4,34 @@
 
 #include <vector>
 
-#include "platform/WaveDecoder.h"
-
 TSdlSoundPlayer::~TSdlSoundPlayer()
 {
     Close();
 }
 
-void TSdlSoundPlayer::Play(const uint8_t* data, size_t size)
+SDL_AudioSpec TSdlSoundPlayer::OutputFormat()
+{
+    SDL_AudioSpec format{};
+    format.freq = 44100;
+    format.format = AUDIO_S16SYS;
+    format.channels = 2;
+    // About 12 ms a buffer: a click must start with the press.
+    format.samples = 512;
+    return format;
+}
+
+void TSdlSoundPlayer::Play(const TPreparedWave& wave)
 {
     std::lock_guard lock(FLock);
-    if (data == nullptr || size == 0) {
+    const std::vector<uint8_t>& samples = wave.Samples();
+    if (samples.empty()) {
         StopLocked();
         return;
     }
     if (!OpenLocked()) {
         return;
     }
-    const std::vector<uint8_t> samples = DecodeWave(data, size, FSpec);
     StopLocked();
-    if (samples.empty()) {
-        return;
-    }
     if (SDL_QueueAudio(FDevice, samples.data(), static_cast<Uint32>(samples.size())) == 0) {
         SDL_PauseAudioDevice(FDevice, 0);
     }
@@ -59,15 +65,10 @@ bool TSdlSoundPlayer::OpenLocked()
         return false;
     }
     FSubsystemUp = true;
-    SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    // About 12 ms a buffer: a click must start with the press.
-    wanted.samples = 512;
-    // No changes allowed: SDL converts to the hardware itself, and every sound is converted
-    // to this one format up front.
-    FDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &FSpec, 0);
+    const SDL_AudioSpec wanted = OutputFormat();
+    // No changes allowed: SDL converts to the hardware itself, and every sound was prepared
+    // in this one format before the device opened.
+    FDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (FDevice == 0) {
         FFailed = true;
         return false;

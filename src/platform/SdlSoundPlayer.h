@@ -7,7 +7,8 @@
 #include "platform/SoundOutput.h"
 
 // Plays on SDL's default audio device, which it opens when the first sound comes. Each sound
-// is decoded and converted whole, then queued after clearing the queue: the newest wins.
+// comes prepared in the device's format and is queued after clearing the queue: the newest
+// wins.
 // Without a usable device every sound is silence, and the device is not tried again until
 // Close.
 class TSdlSoundPlayer : public TSoundPlayer {
@@ -17,7 +18,10 @@ public:
     TSdlSoundPlayer(const TSdlSoundPlayer&) = delete;
     TSdlSoundPlayer& operator=(const TSdlSoundPlayer&) = delete;
 
-    void Play(const uint8_t* data, size_t size) override;
+    // The format the device is opened in, and so the one sounds are prepared in.
+    static SDL_AudioSpec OutputFormat();
+
+    void Play(const TPreparedWave& wave) override;
     void Stop() override;
     // Closes the device and releases SDL's audio subsystem.
     void Close();
@@ -29,7 +33,6 @@ private:
 
     std::mutex FLock;
     SDL_AudioDeviceID FDevice = 0;
-    SDL_AudioSpec FSpec{};
     bool FSubsystemUp = false;
     bool FFailed = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/SoundOutput.h"
 
 #include "platform/SdlSoundPlayer.h"
+#include "platform/WaveDecoder.h"
 
 namespace {
 
@@ -20,9 +21,14 @@ TSoundPlayer& Player()
 
 } // namespace
 
-void PlayWaveFromMemory(const uint8_t* data, size_t size)
+TPreparedWave PrepareWave(const uint8_t* data, size_t size)
 {
-    Player().Play(data, size);
+    return TPreparedWave(DecodeWave(data, size, TSdlSoundPlayer::OutputFormat()));
+}
+
+void PlayPreparedWave(const TPreparedWave& wave)
+{
+    Player().Play(wave);
 }
 
 void StopSound()

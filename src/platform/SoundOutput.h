@@ -2,22 +2,43 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
-// Something that plays one WAV image at a time from memory.
+// One sound decoded and converted to the output's sample format, so that playing it only
+// queues these bytes. Made by PrepareWave; made empty, it is no sound.
+class TPreparedWave {
+public:
+    TPreparedWave() = default;
+    // Whole frames in the output's format; none when the image could not be played.
+    const std::vector<uint8_t>& Samples() const { return FSamples; }
+
+private:
+    friend TPreparedWave PrepareWave(const uint8_t* data, size_t size);
+    explicit TPreparedWave(std::vector<uint8_t> samples) : FSamples(std::move(samples)) {}
+
+    std::vector<uint8_t> FSamples;
+};
+
+// Something that plays one prepared sound at a time.
 class TSoundPlayer {
 public:
     virtual ~TSoundPlayer() = default;
-    // Starts data in the background and returns at once; cuts off what is playing. An image
-    // that cannot be played, or none, leaves silence.
-    virtual void Play(const uint8_t* data, size_t size) = 0;
+    // Starts wave in the background and returns at once; cuts off what is playing. A wave
+    // without samples only stops.
+    virtual void Play(const TPreparedWave& wave) = 0;
     // Silences the output; returns when nothing plays any more.
     virtual void Stop() = 0;
 };
 
-// Starts playing a WAV image held in memory without waiting for it, cutting off the sound in
-// progress. A null or empty buffer only stops. The caller keeps the buffer; the player has
-// taken what it needs by the time this returns.
-void PlayWaveFromMemory(const uint8_t* data, size_t size);
+// Decodes a WAV image held in memory and converts it to the output's format, which takes
+// time (a second of sound, about a millisecond): done once per sound, not at each play.
+// An image that cannot be played gives a wave without samples.
+TPreparedWave PrepareWave(const uint8_t* data, size_t size);
+
+// Starts playing a prepared sound without waiting for it, cutting off the sound in progress.
+// A wave without samples only stops. The output copies the samples before this returns.
+void PlayPreparedWave(const TPreparedWave& wave);
 
 // Stops any sound at once and returns when it has stopped.
 void StopSound();

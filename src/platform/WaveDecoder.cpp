@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -55,43 +56,85 @@ bool LoadWave(const uint8_t* data, size_t size, TLoadedWave& wave)
 struct TStreamFree {
     void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
 };
+using TStream = std::unique_ptr<SDL_AudioStream, TStreamFree>;
 
-// Fed in slices so that neither the stream's work buffer nor its output can run past the
-// bound before it is checked.
-std::vector<uint8_t> Convert(const TLoadedWave& wave, const SDL_AudioSpec& target)
+// SDL's stream holds back the frames the right side of its resampler needs (512 source
+// frames, more when it lowers the rate), and its flush does not always push them out: a
+// resampled sound would lose up to its last tenth of a second. Silence fed after the sound
+// carries them through; the output is then cut to the sound's own length.
+size_t ResamplerTailFrames(int sourceRate, int targetRate)
 {
-    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(wave.audio.format)) / 8 * wave.audio.channels;
-    const size_t usable = frame == 0 ? 0 : wave.length - wave.length % frame;
-    if (usable == 0) {
-        return {};
+    if (sourceRate == targetRate) {
+        return 0;
     }
-    std::unique_ptr<SDL_AudioStream, TStreamFree> stream(
-        SDL_NewAudioStream(wave.audio.format, wave.audio.channels, wave.audio.freq, target.format,
-                           target.channels, target.freq));
-    if (!stream) {
-        return {};
-    }
+    const size_t lowering = static_cast<size_t>((sourceRate + targetRate - 1) / targetRate);
+    return 512 * std::max<size_t>(lowering, 1) + 64;
+}
+
+uint8_t SilenceOf(SDL_AudioFormat format)
+{
+    return format == AUDIO_U8 ? 0x80 : 0;
+}
+
+size_t FrameBytes(SDL_AudioFormat format, int channels)
+{
+    return static_cast<size_t>(SDL_AUDIO_BITSIZE(format)) / 8 * static_cast<size_t>(channels);
+}
+
+// Fed in slices of 1024 frames so that neither the stream's work buffer nor its output can
+// run past the limit before it is checked.
+bool Feed(SDL_AudioStream* stream, const uint8_t* data, size_t size, size_t frame, size_t limit)
+{
     const size_t slice = frame * 1024;
-    for (size_t at = 0; at < usable; at += slice) {
-        const size_t n = std::min(slice, usable - at);
-        if (SDL_AudioStreamPut(stream.get(), wave.samples.get() + at, static_cast<int>(n)) != 0 ||
-            static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())) > MaxDecodedWaveBytes) {
-            return {};
+    for (size_t at = 0; at < size; at += slice) {
+        const size_t n = std::min(slice, size - at);
+        if (SDL_AudioStreamPut(stream, data + at, static_cast<int>(n)) != 0 ||
+            static_cast<size_t>(SDL_AudioStreamAvailable(stream)) > limit) {
+            return false;
         }
     }
-    if (SDL_AudioStreamFlush(stream.get()) != 0) {
+    return true;
+}
+
+bool FeedSilence(SDL_AudioStream* stream, SDL_AudioFormat format, size_t frame, size_t frames, size_t limit)
+{
+    const std::vector<uint8_t> silence(std::min<size_t>(frames, 1024) * frame, SilenceOf(format));
+    for (size_t done = 0; done < frames; done += 1024) {
+        const size_t n = std::min<size_t>(frames - done, 1024);
+        if (!Feed(stream, silence.data(), n * frame, frame, limit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t FramesAt(size_t frames, int fromRate, int toRate)
+{
+    return static_cast<size_t>(std::ceil(static_cast<double>(frames) * toRate / fromRate));
+}
+
+std::vector<uint8_t> Convert(const TLoadedWave& wave, const SDL_AudioSpec& target)
+{
+    const SDL_AudioSpec& source = wave.audio;
+    const size_t frame = FrameBytes(source.format, source.channels);
+    const size_t frames = frame == 0 ? 0 : wave.length / frame;
+    const size_t targetFrame = FrameBytes(target.format, target.channels);
+    const size_t wanted = FramesAt(frames, source.freq, target.freq);
+    if (frames == 0 || targetFrame == 0 || wanted * targetFrame > MaxDecodedWaveBytes) {
         return {};
     }
-    const int available = SDL_AudioStreamAvailable(stream.get());
-    if (available <= 0 || static_cast<size_t>(available) > MaxDecodedWaveBytes) {
+    const size_t tail = ResamplerTailFrames(source.freq, target.freq);
+    const size_t limit = (wanted + FramesAt(tail, source.freq, target.freq) + 1024) * targetFrame;
+    TStream stream(SDL_NewAudioStream(source.format, source.channels, source.freq, target.format, target.channels,
+                                      target.freq));
+    if (!stream || !Feed(stream.get(), wave.samples.get(), frames * frame, frame, limit) ||
+        !FeedSilence(stream.get(), source.format, frame, tail, limit) || SDL_AudioStreamFlush(stream.get()) != 0) {
         return {};
     }
-    std::vector<uint8_t> out(static_cast<size_t>(available));
-    const int got = SDL_AudioStreamGet(stream.get(), out.data(), available);
-    if (got <= 0) {
+    std::vector<uint8_t> out(wanted * targetFrame, SilenceOf(target.format));
+    if (SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size())) <= 0) {
         return {};
     }
-    out.resize(static_cast<size_t>(got));
     return out;
 }
 

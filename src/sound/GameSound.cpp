@@ -56,6 +56,20 @@ TLoadResult LoadFile(const fs::path& path, std::optional<std::vector<uint8_t>>& 
     return TLoadResult::Loaded;
 }
 
+void LoadWaves(const std::string& folder, std::array<std::optional<std::vector<uint8_t>>, 3>& waves)
+{
+    // Without a folder the names would be read from the current directory.
+    if (folder.empty()) {
+        return;
+    }
+    for (size_t kind = 0; kind < waves.size(); ++kind) {
+        // The first file that cannot be had ends the loading; the ones before it stay.
+        if (LoadFile(fs::path(folder + SoundFileNames[kind]), waves[kind]) == TLoadResult::Failed) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 const std::string SoundFolder = FolderBesideExecutable();
@@ -65,14 +79,11 @@ TGameSound::TGameSound() : TGameSound(SoundFolder) {}
 
 TGameSound::TGameSound(const std::string& folder)
 {
-    // Without a folder the names would be read from the current directory.
-    if (folder.empty()) {
-        return;
-    }
+    LoadWaves(folder, FWaves);
+    // Converting takes up to milliseconds a sound: done here, once, so a press only queues.
     for (size_t kind = 0; kind < FWaves.size(); ++kind) {
-        // The first file that cannot be had ends the loading; the ones before it stay.
-        if (LoadFile(fs::path(folder + SoundFileNames[kind]), FWaves[kind]) == TLoadResult::Failed) {
-            return;
+        if (FWaves[kind]) {
+            FPrepared[kind] = PrepareWave(FWaves[kind]->data(), FWaves[kind]->size());
         }
     }
 }
@@ -88,13 +99,8 @@ void TGameSound::Play(TSoundKind kind)
     if (!FEnabled || kind >= FWaves.size()) {
         return;
     }
-    // An effect without a buffer still goes to the output, which then only stops.
-    const std::optional<std::vector<uint8_t>>& wave = FWaves[kind];
-    if (wave) {
-        PlayWaveFromMemory(wave->data(), wave->size());
-    } else {
-        PlayWaveFromMemory(nullptr, 0);
-    }
+    // An effect without samples still goes to the output, which then only stops.
+    PlayPreparedWave(FPrepared[kind]);
 }
 
 void TGameSound::Stop()

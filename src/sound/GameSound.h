@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SoundOutput.h"
+
 // 0 click, 1 good, 2 miss.
 using TSoundKind = uint8_t;
 
@@ -15,8 +17,9 @@ extern const std::string SoundFolder;
 // File names of the effects, in the order of their kinds.
 extern const std::array<std::string, 3> SoundFileNames;
 
-// Plays the game's three sound effects from memory. The files are read whole when the player
-// is made, so a press never touches the disk; playing never waits.
+// Plays the game's three sound effects from memory. The files are read whole and converted
+// for the output when the player is made, so a press neither touches the disk nor decodes;
+// playing never waits.
 class TGameSound {
 public:
     TGameSound();
@@ -36,6 +39,9 @@ public:
     bool FEnabled = true;
     // Each file's bytes unchanged, or none when it was not loaded (or is empty).
     std::array<std::optional<std::vector<uint8_t>>, 3> FWaves;
+    // Each loaded effect in the output's format, as Play hands it over; no samples for an
+    // effect not loaded or not playable.
+    std::array<TPreparedWave, 3> FPrepared;
 };
 
 // Files larger than this are not sound effects and are treated as unreadable.

@@ -78,11 +78,10 @@ void GameBoxTest::PressAll(const std::vector<TPoint>& spots)
 std::vector<int> GameBoxTest::TakeEffects()
 {
     std::vector<int> kinds;
-    for (const uint8_t* data : FSoundOut.FPlayed) {
+    for (const TPreparedWave* wave : FSoundOut.FPlayed) {
         int kind = efUnknown;
-        for (size_t k = 0; k < FBox->FSound->FWaves.size(); ++k) {
-            const auto& wave = FBox->FSound->FWaves[k];
-            if (data != nullptr && wave && wave->data() == data) {
+        for (size_t k = 0; k < FBox->FSound->FPrepared.size(); ++k) {
+            if (wave == &FBox->FSound->FPrepared[k]) {
                 kind = static_cast<int>(k);
             }
         }

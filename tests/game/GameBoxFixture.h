@@ -38,13 +38,13 @@ inline void PrintTo(const TPoint& p, std::ostream* os)
     *os << "(" << p.x << ", " << p.y << ")";
 }
 
-// Notes every effect the game starts, by the buffer it hands over.
+// Notes every effect the game starts, by the prepared sound it hands over.
 class TRecordingSound : public TSoundPlayer {
 public:
-    void Play(const uint8_t* data, size_t /*size*/) override { FPlayed.push_back(data); }
+    void Play(const TPreparedWave& wave) override { FPlayed.push_back(&wave); }
     void Stop() override { ++FStops; }
 
-    std::vector<const uint8_t*> FPlayed;
+    std::vector<const TPreparedWave*> FPlayed;
     int FStops = 0;
 };
 

@@ -15,29 +15,33 @@ namespace {
 constexpr int16_t AValue = 8000;
 constexpr int16_t BValue = -8000;
 constexpr size_t ThreeSeconds = 3 * 44100;
+// 16-bit stereo.
+constexpr size_t OutputFrameBytes = 4;
 
 } // namespace
 
 TEST(SoundOutputTest, WhatFollowsASoundCutsItOff)
 {
-    const std::vector<uint8_t> a = ConstantWave(AValue, ThreeSeconds);
-    const std::vector<uint8_t> b = ConstantWave(BValue, ThreeSeconds);
-    const std::vector<uint8_t> cut(a.begin(), a.begin() + 100);
+    const std::vector<uint8_t> aImage = ConstantWave(AValue, ThreeSeconds);
+    const std::vector<uint8_t> bImage = ConstantWave(BValue, ThreeSeconds);
+    const TPreparedWave a = PrepareWave(aImage.data(), aImage.size());
+    const TPreparedWave b = PrepareWave(bImage.data(), bImage.size());
+    const TPreparedWave cut = PrepareWave(aImage.data(), 100);
     struct Case {
         const char* name;
         std::function<void()> then;
         bool bPlays;
     };
     const Case cases[] = {
-        {"a new sound", [&] { PlayWaveFromMemory(b.data(), b.size()); }, true},
+        {"a new sound", [&] { PlayPreparedWave(b); }, true},
         {"stop", [] { StopSound(); }, false},
-        {"no sound", [] { PlayWaveFromMemory(nullptr, 0); }, false},
-        {"a truncated image", [&] { PlayWaveFromMemory(cut.data(), cut.size()); }, false},
+        {"no sound", [] { PlayPreparedWave(TPreparedWave()); }, false},
+        {"a truncated image", [&] { PlayPreparedWave(cut); }, false},
     };
     for (const Case& c : cases) {
         TWatchdog watchdog(c.name);
         TDiskAudio disk("output");
-        PlayWaveFromMemory(a.data(), a.size());
+        PlayPreparedWave(a);
         ASSERT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::CountOf(f, AValue) > 0; })) << c.name;
         c.then();
         if (c.bPlays) {
@@ -65,17 +69,23 @@ TEST(SoundOutputTest, DamagedImagesPlayAsSilenceWithoutHarm)
     TWaveBuilder::TFormat stereo8{1, 2, 8000, 8, 0, {}};
     const std::vector<uint8_t> seed =
         TWaveBuilder().Format(stereo8).Chunk("LIST", {1, 2, 3}).Chunk("data", std::vector<uint8_t>(300, 0x90)).Image();
+    // Whatever the image, what comes out is whole frames of the output, or nothing.
+    auto prepareAndPlay = [](const uint8_t* data, size_t size) {
+        const TPreparedWave wave = PrepareWave(data, size);
+        EXPECT_EQ(wave.Samples().size() % OutputFrameBytes, 0u) << size << " bytes";
+        PlayPreparedWave(wave);
+    };
     for (size_t n = 0; n <= seed.size(); ++n) {
-        PlayWaveFromMemory(seed.data(), n);
+        prepareAndPlay(seed.data(), n);
     }
     for (size_t at = 0; at < seed.size(); ++at) {
         std::vector<uint8_t> copy = seed;
         copy[at] ^= 0xFF;
-        PlayWaveFromMemory(copy.data(), copy.size());
+        prepareAndPlay(copy.data(), copy.size());
     }
     const std::vector<uint8_t> noise(4096, 0x5A);
-    PlayWaveFromMemory(noise.data(), noise.size());
-    PlayWaveFromMemory(nullptr, 1000);
+    prepareAndPlay(noise.data(), noise.size());
+    prepareAndPlay(nullptr, 1000);
     StopSound();
     StopSound();
     ShutdownSoundOutput();
@@ -86,9 +96,9 @@ namespace {
 
 class TRecordingPlayer : public TSoundPlayer {
 public:
-    void Play(const uint8_t* data, size_t size) override { FCalls.push_back({data, size}); }
-    void Stop() override { FCalls.push_back({nullptr, 0}); ++FStops; }
-    std::vector<std::pair<const uint8_t*, size_t>> FCalls;
+    void Play(const TPreparedWave& wave) override { FCalls.push_back(&wave); }
+    void Stop() override { FCalls.push_back(nullptr); ++FStops; }
+    std::vector<const TPreparedWave*> FCalls;
     int FStops = 0;
 };
 
@@ -98,19 +108,19 @@ TEST(SoundOutputTest, OverrideTakesTheCallsWhileItLasts)
 {
     TRecordingPlayer outer;
     TRecordingPlayer inner;
-    const uint8_t bytes[3] = {1, 2, 3};
+    const TPreparedWave wave;
     {
         TSoundPlayerOverride useOuter(outer);
-        PlayWaveFromMemory(bytes, 3);
+        PlayPreparedWave(wave);
         {
             TSoundPlayerOverride useInner(inner);
             StopSound();
         }
         StopSound();
     }
-    PlayWaveFromMemory(bytes, 3);
+    PlayPreparedWave(wave);
     ASSERT_EQ(outer.FCalls.size(), 2u);
-    EXPECT_EQ(outer.FCalls[0], std::make_pair(static_cast<const uint8_t*>(bytes), size_t{3}));
+    EXPECT_EQ(outer.FCalls[0], &wave);
     EXPECT_EQ(outer.FStops, 1);
     EXPECT_EQ(inner.FStops, 1);
     StopSound();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,6 +223,28 @@ TEST(WaveDecoderTest, GoodImageComesOutInTheDeviceFormat)
     const size_t middle = samples.size() / 2 & ~size_t{1};
     EXPECT_NEAR(samples[middle], 1000, 3);
     EXPECT_NEAR(samples[middle + 1], 1000, 3);
+}
+
+// Another rate is resampled to the device's, and the sound keeps its length and its end.
+TEST(WaveDecoderTest, ResamplingKeepsTheWholeSound)
+{
+    constexpr int16_t Level = 1000;
+    for (uint32_t rate : {8000u, 22050u, 32000u, 48000u, 96000u}) {
+        for (size_t frames : {100u, 1024u, 2000u, 2205u, 9000u}) {
+            const std::vector<uint8_t> image = ConstantWave(Level, frames, rate);
+            const std::vector<uint8_t> samples = DecodeWave(image.data(), image.size(), DeviceFormat());
+            const size_t expected = (frames * 44100 + rate - 1) / rate;
+            ASSERT_EQ(samples.size() / 4, expected) << rate << " Hz, " << frames << " frames";
+            // Away from the edges, where the resampler's filter rises and falls, the level
+            // holds to the last frames.
+            const size_t edge = 44100 / 1000;
+            for (size_t f = edge; f + edge < expected; ++f) {
+                int16_t left = 0;
+                std::memcpy(&left, samples.data() + f * 4, 2);
+                ASSERT_NEAR(left, Level, Level / 10) << rate << " Hz, " << frames << " frames, at frame " << f;
+            }
+        }
+    }
 }
 
 TEST(WaveDecoderTest, RateAndSizeBoundsGiveSilence)

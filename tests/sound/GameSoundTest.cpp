@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -87,31 +89,31 @@ private:
 };
 
 // Records what the player asks of the sound output, and checks at each stop that the
-// buffer it last started is still whole (the output may be reading it until then).
+// samples it last started are still whole (the output may be reading them until then).
 class TRecordingPlayer : public TSoundPlayer {
 public:
-    void Play(const uint8_t* data, size_t size) override
+    void Play(const TPreparedWave& wave) override
     {
-        FPlays.push_back({data, size});
-        FPlaying = data == nullptr ? TBytes() : TBytes(data, data + size);
-        FLastData = data;
+        FPlays.push_back(&wave);
+        FPlaying = wave.Samples();
+        FLast = &wave;
     }
     void Stop() override
     {
         ++FStops;
-        if (FLastData != nullptr) {
-            FIntactAtStop = FIntactAtStop && std::equal(FPlaying.begin(), FPlaying.end(), FLastData);
+        if (FLast != nullptr) {
+            FIntactAtStop = FIntactAtStop && FLast->Samples() == FPlaying;
         }
-        FLastData = nullptr;
+        FLast = nullptr;
     }
 
-    std::vector<std::pair<const uint8_t*, size_t>> FPlays;
+    std::vector<const TPreparedWave*> FPlays;
     int FStops = 0;
     bool FIntactAtStop = true;
 
 private:
     TBytes FPlaying;
-    const uint8_t* FLastData = nullptr;
+    const TPreparedWave* FLast = nullptr;
 };
 
 } // namespace
@@ -190,31 +192,35 @@ TEST(GameSoundTest, UnreadableClickLoadsNothing)
     });
 }
 
-TEST(GameSoundTest, PlayHandsTheKindsBufferToTheOutput)
+TEST(GameSoundTest, PlayHandsTheKindsPreparedSoundToTheOutput)
 {
     TSoundFolder folder;
     folder.Put(SoundFileNames[0], TEntry::Wave);
     folder.Put(SoundFileNames[1], TEntry::Empty);
-    folder.Put(SoundFileNames[2], TEntry::Wave);
+    folder.Put(SoundFileNames[2], TEntry::Other);
     TGameSound sound(folder.Name());
     ASSERT_TRUE(sound.FWaves[0] && !sound.FWaves[1] && sound.FWaves[2]);
+    // Converted when loaded: the output's format, exactly what preparing the file gives.
+    const TPreparedWave click = PrepareWave(sound.FWaves[0]->data(), sound.FWaves[0]->size());
+    ASSERT_FALSE(click.Samples().empty());
+    EXPECT_EQ(sound.FPrepared[0].Samples(), click.Samples());
+    EXPECT_TRUE(sound.FPrepared[1].Samples().empty()) << "no file";
+    EXPECT_TRUE(sound.FPrepared[2].Samples().empty()) << "not a wave";
 
     struct Case {
         const char* name;
         bool enabled;
         TSoundKind kind;
-        const uint8_t* data;
-        size_t size;
         bool called;
     };
     const Case cases[] = {
-        {"click", true, 0, sound.FWaves[0]->data(), sound.FWaves[0]->size(), true},
-        {"miss", true, 2, sound.FWaves[2]->data(), sound.FWaves[2]->size(), true},
-        {"good without a buffer only stops", true, 1, nullptr, 0, true},
-        {"kind 3", true, 3, nullptr, 0, false},
-        {"kind 255", true, 255, nullptr, 0, false},
-        {"sound off", false, 0, nullptr, 0, false},
-        {"sound off, no buffer", false, 1, nullptr, 0, false},
+        {"click", true, 0, true},
+        {"good without a buffer only stops", true, 1, true},
+        {"miss that is not a wave only stops", true, 2, true},
+        {"kind 3", true, 3, false},
+        {"kind 255", true, 255, false},
+        {"sound off", false, 0, false},
+        {"sound off, no buffer", false, 1, false},
     };
     for (const Case& c : cases) {
         TRecordingPlayer player;
@@ -223,8 +229,7 @@ TEST(GameSoundTest, PlayHandsTheKindsBufferToTheOutput)
         sound.Play(c.kind);
         if (c.called) {
             ASSERT_EQ(player.FPlays.size(), 1u) << c.name;
-            EXPECT_EQ(player.FPlays[0].first, c.data) << c.name;
-            EXPECT_EQ(player.FPlays[0].second, c.size) << c.name;
+            EXPECT_EQ(player.FPlays[0], &sound.FPrepared[c.kind]) << c.name;
         } else {
             EXPECT_TRUE(player.FPlays.empty()) << c.name;
         }
@@ -234,6 +239,36 @@ TEST(GameSoundTest, PlayHandsTheKindsBufferToTheOutput)
     TSoundPlayerOverride useRecorder(player);
     sound.Stop();
     EXPECT_EQ(player.FStops, 1);
+}
+
+// Play decodes nothing: the file's bytes are no longer looked at once the player is made.
+TEST(GameSoundTest, EffectsAreConvertedOnceWhenLoaded)
+{
+    TWatchdog watchdog("converted once");
+    constexpr int16_t Click = 5000;
+    TSoundFolder folder;
+    folder.Write(SoundFileNames[0], ConstantWave(Click, 3 * 44100));
+    TGameSound sound(folder.Name());
+    ASSERT_TRUE(sound.FWaves[0].has_value());
+    const TBytes prepared = sound.FPrepared[0].Samples();
+    std::fill(sound.FWaves[0]->begin(), sound.FWaves[0]->end(), uint8_t{0xAB});
+    {
+        TRecordingPlayer player;
+        TSoundPlayerOverride useRecorder(player);
+        for (int i = 0; i < 3; ++i) {
+            sound.Play(0);
+        }
+        ASSERT_EQ(player.FPlays.size(), 3u);
+        for (const TPreparedWave* wave : player.FPlays) {
+            EXPECT_EQ(wave, &sound.FPrepared[0]);
+        }
+        EXPECT_EQ(sound.FPrepared[0].Samples(), prepared);
+    }
+    TDiskAudio disk("converted-once");
+    sound.Play(0);
+    EXPECT_TRUE(disk.WaitFor([](const auto& f) { return TDiskAudio::CountOf(f, Click) > 4096; }));
+    sound.Stop();
+    ShutdownSoundOutput();
 }
 
 TEST(GameSoundTest, DestroyingThePlayerStopsBeforeTheBuffersGo)
@@ -325,6 +360,7 @@ TEST(GameSoundTest, ShippedSoundsLoadFromBesideTheExecutable)
         EXPECT_EQ(wave[34] | wave[35] << 8, 16) << SoundFileNames[k];
         const TBytes samples = DecodeWave(wave.data(), wave.size(), mono16);
         ASSERT_FALSE(samples.empty()) << SoundFileNames[k];
+        EXPECT_FALSE(sound.FPrepared[k].Samples().empty()) << SoundFileNames[k];
         EXPECT_LE(samples.size() / 2, static_cast<size_t>(longest[k] * 44100)) << SoundFileNames[k];
     }
 }

@@ -42,11 +42,17 @@ public:
     TDiskAudio(const TDiskAudio&) = delete;
     TDiskAudio& operator=(const TDiskAudio&) = delete;
 
+    // Everything written so far, as the device got it (16-bit stereo).
+    std::vector<uint8_t> Bytes() const
+    {
+        std::ifstream in(FOutput, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
     // Frames written so far, reduced to the left channel (mono sounds fill both alike).
     std::vector<int16_t> Frames() const
     {
-        std::ifstream in(FOutput, std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> bytes = Bytes();
         std::vector<int16_t> frames(bytes.size() / 4);
         for (size_t i = 0; i < frames.size(); ++i) {
             std::memcpy(&frames[i], bytes.data() + i * 4, 2);

@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/SoundOutput.h"
+#include "sound/GameSound.h"
+
+namespace {
+
+// The shipped effects from beside the program, played on the dummy driver unless another
+// one is asked for: what a press costs the main thread, from the call to its return.
+void PlayEffect(benchmark::State& state, TSoundKind kind)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TGameSound sound;
+    if (!sound.FWaves[kind]) {
+        state.SkipWithError("the effects must lie in Sound/ beside the benchmark program");
+        return;
+    }
+    // The first sound opens the device, which the game pays once.
+    sound.Play(kind);
+    for (auto _ : state) {
+        sound.Play(kind);
+    }
+    sound.Stop();
+    ShutdownSoundOutput();
+}
+
+} // namespace
+
+static void BM_PlayClick(benchmark::State& state) { PlayEffect(state, 0); }
+BENCHMARK(BM_PlayClick)->Unit(benchmark::kMicrosecond);
+
+static void BM_PlayGood(benchmark::State& state) { PlayEffect(state, 1); }
+BENCHMARK(BM_PlayGood)->Unit(benchmark::kMicrosecond);
+
+static void BM_PlayMiss(benchmark::State& state) { PlayEffect(state, 2); }
+BENCHMARK(BM_PlayMiss)->Unit(benchmark::kMicrosecond);
+
+// Where the conversion went: reading and preparing the three effects, once at start.
+static void BM_LoadEffects(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TGameSound sound;
+        benchmark::DoNotOptimize(sound.FPrepared);
+    }
+}
+BENCHMARK(BM_LoadEffects)->Unit(benchmark::kMillisecond);
