@@ -154,6 +154,13 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
     found->Lines.push_back(line);
 }
 
+void TMemIniFile::DeleteKey(const std::string& section, const std::string& key)
+{
+    if (TSection* found = FindSection(section)) {
+        std::erase_if(found->Lines, [&key](const std::string& line) { return LineHasKey(line, key); });
+    }
+}
+
 std::string TMemIniFile::Text() const
 {
     std::string text;

@@ -38,6 +38,10 @@ public:
     // section; a missing section is appended at the end.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
+    // Removes every line of the key from its section, so that reading it gives the default
+    // again; the section stays, even when empty. A missing section or key changes nothing.
+    void DeleteKey(const std::string& section, const std::string& key);
+
     // The image as UpdateFile() writes it: each section as "[name]", its lines and an empty
     // line, all ending in CR LF. Comments and blank lines of the loaded file are gone.
     std::string Text() const;
