@@ -11,6 +11,7 @@
 #include "app/RectangleCount.h"
 #include "app/Prompter.h"
 #include "app/Settings.h"
+#include "app/ZoomControl.h"
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
 #include "platform/Application.h"
@@ -57,6 +58,8 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder)
     setWindowTitle(Q(TitleText));
     BuildPlayField();
     LoadSettings();
+    FZoom = std::make_unique<TZoomControl>(*this, *FGameBox, *FUi->Options_MenuItem, FUi->N5);
+    FZoom->Load(SettingsFilePathIn(FFolder));
     FGameBox->SetState(gsTitle);
 }
 
@@ -64,6 +67,8 @@ TGameForm::~TGameForm()
 {
     FGameBox->SetState(gsHalted);
     SaveSettings();
+    FZoom->Save(SettingsFilePathIn(FFolder));
+    FZoom.reset();
     // The play field borrows ImageList1, which as a member goes before the window's
     // children would; so the play field, and with it the frame timer, goes first.
     delete FGameBox;

@@ -17,6 +17,7 @@ class GameForm;
 }
 class QAction;
 class TGameBox;
+class TZoomControl;
 
 // The main window: menus around the play field, the sprite sheet it lends to the board,
 // and the options that live in the game objects. Message boxes and the value dialog go
@@ -46,6 +47,8 @@ public:
     TPrompter* FPrompter = nullptr;
     // Opens a document with the desktop's default handler; false when that fails.
     std::function<bool(const std::string& path)> FOpenDocument;
+    // The zoom menu and keys; the level lives in the play field.
+    std::unique_ptr<TZoomControl> FZoom;
 
 protected:
     void FormKeyDown(uint16_t key);

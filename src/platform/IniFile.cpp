@@ -1,5 +1,7 @@
 #include "platform/IniFile.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -120,6 +122,14 @@ const TMemIniFile::TSection* TMemIniFile::FindSection(const std::string& name) c
 TMemIniFile::TSection* TMemIniFile::FindSection(const std::string& name)
 {
     return const_cast<TSection*>(std::as_const(*this).FindSection(name));
+}
+
+bool TMemIniFile::ValueExists(const std::string& section, const std::string& key) const
+{
+    const TSection* found = FindSection(section);
+    return found != nullptr &&
+           std::any_of(found->Lines.begin(), found->Lines.end(),
+                       [&key](const std::string& line) { return LineHasKey(line, key); });
 }
 
 std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,

@@ -34,6 +34,9 @@ public:
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
 
+    // Whether the section holds the key, even with an empty value.
+    bool ValueExists(const std::string& section, const std::string& key) const;
+
     // Replaces the key's line in place, spelled as `key` now is, or appends the key to its
     // section; a missing section is appended at the end.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);

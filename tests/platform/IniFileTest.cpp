@@ -60,6 +60,7 @@ TEST_F(IniFileTest, ReadingTable)
     for (const Case& c : cases) {
         const TMemIniFile ini = Load(c.text);
         EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.expected) << c.what;
+        EXPECT_EQ(ini.ValueExists(c.section, c.key), std::string(c.expected) != "<none>") << c.what;
     }
 }
 
