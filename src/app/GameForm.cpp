@@ -15,6 +15,7 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "app/StatisticsStore.h"
+#include "app/ZoomControl.h"
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
 #include "platform/Application.h"
@@ -73,6 +74,8 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocatio
     BuildPlayField();
     LoadSettings();
     TStatisticsStore(StatisticsFilePath()).Load(FStatistics);
+    FZoom = std::make_unique<TZoomControl>(*this, *FGameBox, *FUi->Options_MenuItem, FUi->N5);
+    FZoom->Load(FSettingsLocation.ReadFrom);
     FGameBox->SetState(gsTitle);
 }
 
@@ -80,6 +83,7 @@ TGameForm::~TGameForm()
 {
     FGameBox->SetState(gsHalted);
     SaveSettings();
+    FZoom.reset();
     // The play field borrows ImageList1, which as a member goes before the window's
     // children would; so the play field, and with it the frame timer, goes first.
     delete FGameBox;
@@ -349,5 +353,9 @@ void TGameForm::SaveSettings()
         // The player keeps playing; the line tells whoever looks why the options are gone.
         std::replace_if(error.begin(), error.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), error.c_str());
+        return;
+    }
+    if (FZoom) {
+        FZoom->Save(FSettingsLocation.FilePath());
     }
 }

@@ -19,6 +19,7 @@ class GameForm;
 }
 class QAction;
 class TGameBox;
+class TZoomControl;
 
 // The main window: menus around the play field, the sprite sheet it lends to the board,
 // and the options that live in the game objects. Message boxes and the value dialog go
@@ -60,6 +61,8 @@ public:
     // `failed`, at once or later, when that does not work out.
     std::function<void(const std::string& path, std::function<void()> failed)> FOpenDocument;
     TGameStatistics FStatistics;
+    // The zoom menu and keys; the level lives in the play field.
+    std::unique_ptr<TZoomControl> FZoom;
 
 protected:
     void FormKeyDown(uint16_t key);

@@ -1,6 +1,5 @@
 #include "game/GameBox.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include <QMouseEvent>
@@ -14,20 +13,13 @@ constexpr uint16_t VK_SPACE = 32;
 // Half the status icon: a press strictly inside this distance of the centre hits it.
 constexpr int32_t IconReach = 12;
 
-// The pixel under the pointer: positions can be fractional on scaled screens.
-QPoint BoardPoint(const QMouseEvent& event)
-{
-    const QPointF p = event.position();
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
-}
-
 enum TSound : TSoundKind { skClick = 0, skGood = 1, skMiss = 2 };
 
 } // namespace
 
 TGameBox::TGameBox(QWidget* owner) : QWidget(owner)
 {
-    setFixedSize(BoardWidth, BoardHeight);
+    FitToScreen();
     // The window takes the keys itself and passes them on; the board never holds focus.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,6 +47,19 @@ TGameBox::~TGameBox()
     FPlayer.reset();
     FPattern.reset();
     FScreen.reset();
+}
+
+void TGameBox::SetZoom(int zoom)
+{
+    FView.SetZoom(zoom);
+    FitToScreen();
+}
+
+void TGameBox::FitToScreen()
+{
+    FView.SetDevicePixelRatio(devicePixelRatioF());
+    setFixedSize(FView.FieldSize());
+    update();
 }
 
 void TGameBox::StopTimer() noexcept
@@ -264,9 +269,7 @@ void TGameBox::Repaint()
 void TGameBox::Paint()
 {
     QPainter painter(this);
-    // Nearest-neighbour when a high-DPI screen scales the board: pixel art stays sharp.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, BoardWidth, BoardHeight), FScreen->FBitmap->Image());
+    FView.Paint(painter, FScreen->FBitmap->Image(), palette().color(QPalette::Window));
 }
 
 void TGameBox::paintEvent(QPaintEvent* /*event*/)
@@ -288,14 +291,28 @@ void TGameBox::MouseUp(Qt::MouseButton button, int32_t x, int32_t y)
     }
 }
 
+TPoint TGameBox::BoardPoint(const QMouseEvent& event) const
+{
+    return FView.BoardPoint(event.position(), mapTo(window(), QPointF(0, 0)));
+}
+
 void TGameBox::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = BoardPoint(*event);
-    MouseDown(event->button(), p.x(), p.y());
+    const TPoint p = BoardPoint(*event);
+    MouseDown(event->button(), p.x, p.y);
 }
 
 void TGameBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = BoardPoint(*event);
-    MouseUp(event->button(), p.x(), p.y());
+    const TPoint p = BoardPoint(*event);
+    MouseUp(event->button(), p.x, p.y);
+}
+
+bool TGameBox::event(QEvent* event)
+{
+    // Another screen can scale differently: the board keeps whole device pixels there too.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FitToScreen();
+    }
+    return QWidget::event(event);
 }

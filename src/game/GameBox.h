@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "game/BoardView.h"
 #include "game/GameClouds.h"
 #include "game/GamePattern.h"
 #include "game/GamePlayer.h"
@@ -38,6 +39,11 @@ public:
 
     virtual void Repaint();
 
+    // Shows the board at a whole multiple of its size (kept in 1..4) and resizes the field
+    // to hold it; the game itself goes on in board pixels.
+    void SetZoom(int zoom);
+    int Zoom() const { return FView.Zoom(); }
+
     TGameState FState = gsCreated;
     int32_t FDownX = -1;
     int32_t FDownY = -1;
@@ -59,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ChangeState(TGameState state, const std::vector<TRect>* given);
@@ -68,4 +75,8 @@ private:
     void FinishedPress(int32_t x, int32_t y);
     void PaintBoard();
     void StopTimer() noexcept;
+    void FitToScreen();
+    TPoint BoardPoint(const QMouseEvent& event) const;
+
+    TBoardView FView;
 };

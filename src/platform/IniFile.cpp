@@ -132,6 +132,14 @@ TMemIniFile::TSection* TMemIniFile::FindSection(const std::string& name)
     return const_cast<TSection*>(std::as_const(*this).FindSection(name));
 }
 
+bool TMemIniFile::ValueExists(const std::string& section, const std::string& key) const
+{
+    const TSection* found = FindSection(section);
+    return found != nullptr &&
+           std::any_of(found->Lines.begin(), found->Lines.end(),
+                       [&key](const std::string& line) { return LineHasKey(line, key); });
+}
+
 std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const
 {
@@ -162,6 +170,13 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& key
         }
     }
     found->Lines.push_back(line);
+}
+
+void TMemIniFile::DeleteKey(const std::string& section, const std::string& key)
+{
+    if (TSection* found = FindSection(section)) {
+        std::erase_if(found->Lines, [&key](const std::string& line) { return LineHasKey(line, key); });
+    }
 }
 
 std::string TMemIniFile::Text() const

@@ -34,9 +34,16 @@ public:
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
 
+    // Whether the section holds the key, even with an empty value.
+    bool ValueExists(const std::string& section, const std::string& key) const;
+
     // Replaces the key's line in place, spelled as `key` now is, or appends the key to its
     // section; a missing section is appended at the end.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+    // Removes every line of the key from its section, so that reading it gives the default
+    // again; the section stays, even when empty. A missing section or key changes nothing.
+    void DeleteKey(const std::string& section, const std::string& key);
 
     // The image as UpdateFile() writes it: each section as "[name]", its lines and an empty
     // line, all ending in CR LF. Comments and blank lines of the loaded file are gone.

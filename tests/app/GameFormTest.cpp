@@ -25,7 +25,9 @@ protected:
         std::vector<std::string> disabled;
         for (QAction* item : Form->findChildren<QAction*>()) {
             const QString name = item->objectName();
-            if (!name.startsWith("Retry") && !name.startsWith("Answer") && !item->isEnabled()) {
+            // Zoom levels come and go with the screen's size, not with the game.
+            const bool followsGame = name.startsWith("Retry") || name.startsWith("Answer");
+            if (!followsGame && !name.startsWith("Zoom") && !item->isEnabled()) {
                 disabled.push_back(name.toStdString());
             }
         }

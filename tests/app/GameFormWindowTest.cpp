@@ -52,9 +52,13 @@ TEST_F(GameFormWindowTest, MenusAsTheGameDescribesThem)
                      "PatternCode_MenuItem Pattern &Code... F6", "Statistics_MenuItem S&tatistics... F5",
                      "Options_MenuItem &Options", "N3 -", "Exit_MenuItem E&xit"}));
     EXPECT_EQ(Describe(*Find<QMenu>("Options_MenuItem")),
-              (Lines{"RectangleCount_MenuItem &Rectangle Count...", "ShowClouds_MenuItem &Show Clouds (check)", "N5 -",
+              (Lines{"RectangleCount_MenuItem &Rectangle Count...", "ShowClouds_MenuItem &Show Clouds (check)",
+                     "Zoom_MenuItem &Zoom", "N5 -",
                      "RestorePosition_MenuItem Res&tore Position (check)", "PlaySound_MenuItem &Play Sound (check)",
                      "N6 -", "Default_MenuItem &Default..."}));
+    EXPECT_EQ(Describe(*Find<QMenu>("Zoom_MenuItem")),
+              (Lines{"Zoom1_MenuItem &1\u00D7 (check)", "Zoom2_MenuItem &2\u00D7 (check)",
+                     "Zoom3_MenuItem &3\u00D7 (check)", "Zoom4_MenuItem &4\u00D7 (check)"}));
     EXPECT_EQ(Describe(*Find<QMenu>("Help_MenuItem")),
               (Lines{"Help2_MenuItem &Help F1", "Tips_MenuItem &Tips...", "N2 -", "About_MenuItem &About..."}));
     EXPECT_EQ(Describe(*Find<QMenu>("PopupMenu1")),

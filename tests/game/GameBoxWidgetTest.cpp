@@ -235,3 +235,36 @@ TEST_F(GameBoxLiveTest, DestroyingTheBoxWhileItsTimerRunsNeverHangs)
     // Steps that were asked for while the boxes went away find nothing to run.
     QTest::qWait(30);
 }
+
+TEST_F(GameBoxOnScreenTest, ZoomedTheFieldGrowsAndPressesFindTheirBoardPixel)
+{
+    for (const int zoom : {2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        FBox->SetZoom(zoom);
+        EXPECT_EQ(FBox->size(), QSize(BoardWidth, BoardHeight) * zoom);
+        StartCross();
+        // Rectangle 2's left edge is board column 64; column 63 beside it is empty board.
+        const int y = CrossOwn[2].y * zoom;
+        QTest::mouseClick(FBox.get(), Qt::LeftButton, {}, QPoint(64 * zoom - 1, y));
+        EXPECT_EQ(FBox->FPattern->RemainingCount(), 3) << "the last screen pixel of column 63";
+        EXPECT_EQ(FBox->FPlayer->FX, 63);
+        QTest::mouseClick(FBox.get(), Qt::LeftButton, {}, QPoint(64 * zoom, y + zoom - 1));
+        EXPECT_EQ(FBox->FPattern->RemainingCount(), 2) << "the first screen pixel of column 64";
+        EXPECT_EQ(FBox->FPlayer->FX, 64);
+        EXPECT_EQ(FBox->FPlayer->FY, CrossOwn[2].y);
+
+        // Down on the centre, up on rectangle 0's own spot: the highlight, as at 1x.
+        QTest::mousePress(FBox.get(), Qt::LeftButton, {}, At(BoardCentre) * zoom);
+        QTest::mouseRelease(FBox.get(), Qt::LeftButton, {}, At(CrossOwn[0]) * zoom + QPoint(zoom - 1, zoom - 1));
+        ASSERT_NE(Selected(), nullptr);
+        EXPECT_EQ(*Selected(), CrossRects[0]);
+
+        FBox->Tick(FBox->FTimer.get());
+        const QImage screen = OnScreen();
+        EXPECT_EQ(screen, BackBuffer().scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        EXPECT_EQ(screen.size(), QSize(BoardWidth, BoardHeight) * zoom);
+    }
+    FBox->SetZoom(1);
+    EXPECT_EQ(FBox->size(), QSize(BoardWidth, BoardHeight));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return OnScreen() == BackBuffer(); }, 5000));
+}

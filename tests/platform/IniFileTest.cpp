@@ -64,6 +64,7 @@ TEST_F(IniFileTest, ReadingTable)
     for (const Case& c : cases) {
         const TMemIniFile ini = Load(c.text);
         EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.expected) << c.what;
+        EXPECT_EQ(ini.ValueExists(c.section, c.key), std::string(c.expected) != "<none>") << c.what;
     }
 }
 
@@ -96,6 +97,33 @@ TEST_F(IniFileTest, WritingTable)
         EXPECT_EQ(ini.Text(), c.after) << c.what;
         ini.UpdateFile();
         EXPECT_EQ(Folder.Read("Test.ini"), c.after) << c.what;
+    }
+}
+
+TEST_F(IniFileTest, DeletingTable)
+{
+    struct Case {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"key removed, neighbours kept in order", "[Settings]\nA=1\nZoom=2\nB=2\n",
+         "[Settings]\r\nA=1\r\nB=2\r\n\r\n"},
+        {"names in another case", "[settings]\nZOOM = 2\n", "[settings]\r\n\r\n"},
+        {"every line of a doubled key", "[Settings]\nZoom=2\nZoom=3\n", "[Settings]\r\n\r\n"},
+        {"same key in another section stays", "[Other]\nZoom=2\n[Settings]\nZoom=3\n",
+         "[Other]\r\nZoom=2\r\n\r\n[Settings]\r\n\r\n"},
+        {"missing key", "[Settings]\nValues=1\n", "[Settings]\r\nValues=1\r\n\r\n"},
+        {"missing section is not made", "[Other]\nA=1\n", "[Other]\r\nA=1\r\n\r\n"},
+        {"a line without = is no key", "[Settings]\nZoom\n", "[Settings]\r\nZoom\r\n\r\n"},
+        {"key whose name only begins alike", "[Settings]\nZoomed=1\n", "[Settings]\r\nZoomed=1\r\n\r\n"},
+        {"empty file", "", ""},
+    };
+    for (const Case& c : cases) {
+        TMemIniFile ini = Load(c.before);
+        ini.DeleteKey("Settings", "Zoom");
+        EXPECT_EQ(ini.Text(), c.after) << c.what;
+        EXPECT_EQ(ini.ReadString("Settings", "Zoom", "<none>"), "<none>") << c.what;
     }
 }
 

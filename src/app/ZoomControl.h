@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include <QObject>
+#include <QRect>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QWidget;
+class TGameBox;
+
+// The zoom of the main window: the "Zoom" submenu with one item per level, the keys that
+// step through the levels, and the window fitted around the zoomed board. Levels whose
+// window would not fit on the screen's available area are offered disabled.
+class TZoomControl : public QObject {
+public:
+    // Puts the submenu into `options` before `before`, and the keys onto `window`, which
+    // holds `box` with the menu bar above it.
+    TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QAction* before);
+
+    int Zoom() const;
+    // Shows the board at `zoom` when that level fits; otherwise nothing changes. Returns
+    // whether the board now shows at `zoom`.
+    bool SetZoom(int zoom);
+    int LargestFittingZoom() const;
+
+    // The level from the settings file, or the largest that fits where that one does not.
+    void Load(const std::string& settingsFile);
+    // Writes the level into the settings file, or removes it from there at 1.
+    void Save(const std::string& settingsFile) const;
+
+    // The screen area a window may take; the window's own screen unless a test says other.
+    std::function<QRect()> FAvailableArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu(QMenu& options, QAction* before);
+    void AddKeys();
+    void Apply(int zoom);
+    void UpdateItems();
+    // A screen of another size or scale may no longer hold the current level.
+    void Refit();
+    QRect ScreenArea() const;
+
+    QWidget& FWindow;
+    TGameBox& FBox;
+    QMenu* FMenu = nullptr;
+    QActionGroup* FGroup = nullptr;
+    std::array<QAction*, 4> FItems{};
+};

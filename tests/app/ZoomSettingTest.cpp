@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/ZoomSetting.h"
+#include "support/TempFolder.h"
+
+TEST(ZoomSettingTest, TextToLevel)
+{
+    struct Case {
+        std::optional<std::string> text;
+        int largestFitting;
+        int zoom;
+    } cases[] = {
+        {std::nullopt, 4, 1}, // no key: never zoomed
+        {"1", 4, 1},          {"2", 4, 2},    {"4", 4, 4},      {" 3", 4, 3},   {"$3", 4, 3},
+        // beyond what fits now, or beyond what there is
+        {"4", 2, 2},          {"3", 1, 1},    {"5", 4, 4},      {"99999999999", 3, 3},
+        // not a level at all
+        {"0", 3, 3},          {"-1", 3, 3},   {"two", 3, 3},    {"", 2, 2},     {"2x", 4, 4},   {"2.0", 4, 4},
+        // the screen's answer is kept in range too
+        {"2", 0, 1},          {"abc", -5, 1}, {"abc", 9, 4},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZoomFromText(c.text, c.largestFitting), c.zoom)
+            << (c.text ? "\"" + *c.text + "\"" : "no key") << ", fitting " << c.largestFitting;
+    }
+}
+
+TEST(ZoomSettingTest, ReadingTheFile)
+{
+    struct Case {
+        const char* file; // nullptr: no file
+        int zoom;
+    } cases[] = {
+        {nullptr, 1},
+        {"[Settings]\r\nValues=6,-1,-1,-1,0,0,\r\n", 1},
+        {"[Settings]\r\nValues=6,-1,-1,-1,0,0,\r\nZoom=3\r\n", 3},
+        {"[settings]\nZOOM = 2\n", 2},
+        {"[Settings]\nZoom=\n", 4},
+        {"[Other]\nZoom=2\n", 1},
+    };
+    for (const Case& c : cases) {
+        TTempFolder folder;
+        if (c.file != nullptr) {
+            folder.Write("Settings.ini", c.file);
+        }
+        EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini"), 4), c.zoom) << (c.file ? c.file : "no file");
+    }
+    TTempFolder folder;
+    std::filesystem::create_directory(folder.Native("Settings.ini"));
+    EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini"), 4), 1) << "an unreadable file";
+}
+
+TEST(ZoomSettingTest, WritingTheFile)
+{
+    const std::string values = "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n";
+    struct Case {
+        const char* what;
+        const char* before; // nullptr: no file
+        int zoom;
+        const char* after;  // nullptr: still no file
+    } cases[] = {
+        {"1x leaves a file without the key as it is", values.c_str(), 1, values.c_str()},
+        {"1x removes the key", "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\nZoom=3\r\n\r\n", 1, values.c_str()},
+        {"2x adds the key after the values", values.c_str(), 2,
+         "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\nZoom=2\r\n\r\n"},
+        {"4x replaces the old level in place", "[Settings]\r\nzoom=2\r\nValues=1\r\n", 4,
+         "[Settings]\r\nZoom=4\r\nValues=1\r\n\r\n"},
+        {"the same level is not written again, so nothing else changes", "; mine\r\n[Settings]\r\nZoom=3\r\n", 3,
+         "; mine\r\n[Settings]\r\nZoom=3\r\n"},
+        {"1x with no file makes none", nullptr, 1, nullptr},
+        {"2x with no file makes one", nullptr, 2, "[Settings]\r\nZoom=2\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        TTempFolder folder;
+        if (c.before != nullptr) {
+            folder.Write("Settings.ini", c.before);
+        }
+        EXPECT_TRUE(WriteZoomSetting(folder.PathOf("Settings.ini"), c.zoom)) << c.what;
+        if (c.after != nullptr) {
+            EXPECT_EQ(folder.Read("Settings.ini"), c.after) << c.what;
+        } else {
+            EXPECT_FALSE(folder.Exists("Settings.ini")) << c.what;
+        }
+    }
+}
+
+TEST(ZoomSettingTest, AFileThatCannotBeReadIsLeftAlone)
+{
+    TTempFolder folder;
+    std::filesystem::create_directory(folder.Native("Settings.ini"));
+    EXPECT_FALSE(WriteZoomSetting(folder.PathOf("Settings.ini"), 2));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Native("Settings.ini")));
+    EXPECT_FALSE(WriteZoomSetting(folder.PathOf("missing/Settings.ini"), 2)) << "a folder that is not there";
+}
