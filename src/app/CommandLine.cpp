@@ -25,6 +25,9 @@ std::string UsageText(const std::string& folder)
            TitleText +
            " is a puzzle game. Overlapping rectangles cover the middle of the board;\n"
            "remove them largest first by clicking spots no other rectangle covers.\n"
+           "Game > Pattern Code (F6) shows a pattern's code or plays a typed one,\n"
+           "Game > Statistics (F5) shows how you do for each rectangle count, and\n"
+           "Game > Options > Zoom (Ctrl++, Ctrl+-, Ctrl+0) enlarges the board.\n"
            "\n"
            "Options:\n"
            "  -h, --help     print this text and exit\n"
@@ -36,6 +39,7 @@ std::string UsageText(const std::string& folder)
            "    when that folder is writable; otherwise\n"
            "  $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini\n"
            "    without XDG_CONFIG_HOME), which starts from the one beside the game\n"
+           "Statistics: Statistics.ini, in the same folder as Settings.ini\n"
            "Sounds (Click.wav, Good.wav and Miss.wav, read at start):\n"
            "  " + folder + "Sound/\n"
            "Help:\n"

@@ -47,7 +47,7 @@ TEST(CommandLineTest, UsageNamesTheFilesOfThisInstallation)
     for (const char* part : {"-h, --help", "-v, --version", "/opt/my games/quillory/Settings.ini",
                              "$XDG_CONFIG_HOME/quillory/Settings.ini", "~/.config/quillory/Settings.ini",
                              "/opt/my games/quillory/Sound/", "/opt/my games/quillory/Help/index.html",
-                             "QT_QPA_PLATFORM"}) {
+                             "QT_QPA_PLATFORM", "Statistics.ini", "Pattern Code", "Zoom"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(usage.back(), '\n');

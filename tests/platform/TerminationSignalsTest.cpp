@@ -90,7 +90,7 @@ TEST(TerminationSignalsTest, PlayingASoundLeavesTheSignalsToTheGame)
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     const std::vector<uint8_t> wave = ConstantWave(1000, 441);
-    PlayWaveFromMemory(wave.data(), wave.size());
+    PlayPreparedWave(PrepareWave(wave.data(), wave.size()));
     EXPECT_EQ(HandlerOf(SIGINT), SIG_DFL);
     EXPECT_EQ(HandlerOf(SIGTERM), SIG_DFL);
     ShutdownSoundOutput();
