@@ -63,7 +63,8 @@ function(quillory_desktop_exec path out)
 endfunction()
 
 # A desktop launcher searches PATH as a shell does, so where the install's launcher folder
-# is on PATH the entry names the game alone, and keeps working if the prefix is moved.
+# is on PATH the entry names the game alone, as menus and software centres expect, and a
+# full path is needed only for a prefix off PATH.
 function(quillory_on_path dir out)
   set(found FALSE)
   cmake_path(NORMAL_PATH dir)
