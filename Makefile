@@ -4,9 +4,10 @@ BUILD_DIR      ?= build
 TEST_BUILD_DIR ?= build-test
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE          ?= cmake
+PACKAGE_DIR    ?= $(BUILD_DIR)/package
 PREFIX         ?= $(HOME)/.local
 
-.PHONY: all deps build run test bench install uninstall clean
+.PHONY: all deps build run test bench package install uninstall clean
 
 all: build
 
@@ -19,7 +20,9 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only what the game needs: the executable, its sounds and its help page.
+run: deps $(BUILD_DIR)/CMakeCache.txt
+	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory
 	./$(BUILD_DIR)/quillory
 
 $(TEST_BUILD_DIR)/CMakeCache.txt:
@@ -29,12 +32,19 @@ test: deps $(TEST_BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps $(BUILD_DIR)/CMakeCache.txt
+	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory_bench
 	./$(BUILD_DIR)/quillory_bench
 
+# A Debian package, in a release build of its own: $(PACKAGE_DIR)/quillory_<version>_<arch>.deb
+package: deps
+	CMAKE=$(CMAKE) JOBS=$(JOBS) scripts/package.sh $(PACKAGE_DIR)
+
 # The game goes to $(PREFIX)/lib/quillory as one folder, with a launcher link, a desktop
-# entry and icons beside the usual places; uninstalling reads what the install recorded there.
-install: build
+# entry, metainfo, icons and a manual page beside the usual places; uninstalling reads
+# what the install recorded there. DESTDIR stages the whole tree under another root.
+install: deps $(BUILD_DIR)/CMakeCache.txt
+	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory quillory_desktop
 	$(CMAKE) --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 uninstall:

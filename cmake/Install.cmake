@@ -1,30 +1,39 @@
 # Installation: the game as one folder, <prefix>/lib/quillory, holding the executable with
-# Sound/ and Help/ beside it (the game finds them from its own real path, and the settings
-# file it writes there stays in a folder the user owns); a launcher link in <prefix>/bin;
-# a desktop entry; and the icon in the hicolor theme.
+# Sound/ and Help/ beside it (the game finds them from its own real path); a launcher link;
+# and what desktops and software centres read: the desktop entry, the AppStream metainfo,
+# the icon in the hicolor theme and the manual page.
 #
-# The install also leaves a record in the game's folder, install_manifest.txt (every file
-# it put in place) and install_dirs.txt (the folders it had to create), from which
-# scripts/uninstall.sh removes exactly that again. Run after Assets.cmake.
+# `make install` puts the launcher in <prefix>/bin and leaves a record in the game's folder,
+# install_manifest.txt (every file it put in place) and install_dirs.txt (the folders it had
+# to create), from which scripts/uninstall.sh removes exactly that again. A build for the
+# Debian package (QUILLORY_PACKAGE) puts the launcher in <prefix>/games, where Debian keeps
+# games, and records nothing: the package manager does that. Run after Assets.cmake.
 
 set(QUILLORY_APP_DIR lib/quillory)
+if(QUILLORY_PACKAGE)
+  set(QUILLORY_LAUNCHER_DIR games)
+else()
+  set(QUILLORY_LAUNCHER_DIR bin)
+endif()
+set(QUILLORY_ICON_THEME_DIR share/icons/hicolor)
 
 # Every folder the install may create, for the record; parents are found at install time.
 set(quillory_install_dirs ${QUILLORY_APP_DIR} ${QUILLORY_APP_DIR}/Help ${QUILLORY_APP_DIR}/Sound
-  bin share/applications)
+  ${QUILLORY_LAUNCHER_DIR} share/applications share/metainfo share/man/man6
+  ${QUILLORY_ICON_THEME_DIR}/scalable/apps)
 foreach(file IN LISTS quillory_help_sources)
   get_filename_component(folder ${QUILLORY_APP_DIR}/Help/${file} DIRECTORY)
   list(APPEND quillory_install_dirs ${folder})
 endforeach()
 foreach(size IN LISTS QUILLORY_ICON_SIZES)
-  list(APPEND quillory_install_dirs share/icons/hicolor/${size}x${size}/apps)
+  list(APPEND quillory_install_dirs ${QUILLORY_ICON_THEME_DIR}/${size}x${size}/apps)
 endforeach()
 list(REMOVE_DUPLICATES quillory_install_dirs)
 
-install(CODE "
-  include(\"${CMAKE_SOURCE_DIR}/cmake/InstallSteps.cmake\")
-  quillory_install_begin(\"${QUILLORY_APP_DIR}\" \"${quillory_install_dirs}\")
-")
+install(CODE "include(\"${CMAKE_SOURCE_DIR}/cmake/InstallSteps.cmake\")")
+if(NOT QUILLORY_PACKAGE)
+  install(CODE "quillory_install_begin(\"${QUILLORY_APP_DIR}\" \"${quillory_install_dirs}\")")
+endif()
 
 # Link paths outside the build tree (a Qt or SDL2 not in the system's folders) stay
 # reachable from the installed executable.
@@ -41,19 +50,32 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/Sound/ DESTINATION ${QUILLORY_APP_DIR}/Sou
 
 # A relative link keeps working when the whole prefix is moved or staged with DESTDIR.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/desktop)
-file(RELATIVE_PATH quillory_link_target ${CMAKE_INSTALL_PREFIX}/bin ${CMAKE_INSTALL_PREFIX}/${QUILLORY_APP_DIR}/quillory)
+file(RELATIVE_PATH quillory_link_target ${CMAKE_INSTALL_PREFIX}/${QUILLORY_LAUNCHER_DIR}
+  ${CMAKE_INSTALL_PREFIX}/${QUILLORY_APP_DIR}/quillory)
 file(CREATE_LINK ${quillory_link_target} ${CMAKE_BINARY_DIR}/desktop/quillory SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/desktop/quillory DESTINATION bin)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/quillory DESTINATION ${QUILLORY_LAUNCHER_DIR})
 
+install(FILES ${QUILLORY_ICON_SVG} DESTINATION ${QUILLORY_ICON_THEME_DIR}/scalable/apps
+  RENAME ${QUILLORY_APP_ID}.svg)
 foreach(size IN LISTS QUILLORY_ICON_SIZES)
-  install(FILES ${QUILLORY_ICON_DIR}/${size}x${size}/apps/quillory.png
-    DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${QUILLORY_ICON_DIR}/${size}x${size}/apps/${QUILLORY_APP_ID}.png
+    DESTINATION ${QUILLORY_ICON_THEME_DIR}/${size}x${size}/apps)
 endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/res/${QUILLORY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${QUILLORY_MAN_PAGE} DESTINATION share/man/man6)
 
-# The desktop entry names the executable by its absolute path, which is only known once
-# the prefix is (cmake --install --prefix may differ from the configured one).
+# The desktop entry's Exec line depends on where the launcher ends up, which is only known
+# once the prefix is (cmake --install --prefix may differ from the configured one).
+if(QUILLORY_PACKAGE)
+  set(quillory_exec_by_name TRUE)
+else()
+  set(quillory_exec_by_name FALSE)
+endif()
 install(CODE "
-  quillory_install_desktop_entry(\"${CMAKE_SOURCE_DIR}/res/quillory.desktop.in\"
-    \"${CMAKE_BINARY_DIR}/desktop/quillory.desktop\" \"${QUILLORY_APP_DIR}/quillory\")
-  quillory_install_end()
+  quillory_install_desktop_entry(\"${CMAKE_SOURCE_DIR}/res/${QUILLORY_APP_ID}.desktop.in\"
+    \"${CMAKE_BINARY_DIR}/desktop/${QUILLORY_APP_ID}.desktop\"
+    \"${QUILLORY_APP_DIR}/quillory\" \"${QUILLORY_LAUNCHER_DIR}\" ${quillory_exec_by_name})
 ")
+if(NOT QUILLORY_PACKAGE)
+  install(CODE "quillory_install_end()")
+endif()

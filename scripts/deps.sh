@@ -11,6 +11,8 @@ PACKAGES=(
   fonts-liberation2
   xvfb xdotool x11-apps imagemagick
   desktop-file-utils python3
+  librsvg2-bin appstream groff-base
+  dpkg-dev file lintian strace
 )
 
 missing=()

@@ -44,7 +44,7 @@ TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, 
 {
     setApplicationName(QString::fromStdString(TitleText));
     // Lets desktops that match windows to their entry by name find our icon and entry.
-    setDesktopFileName(QStringLiteral("quillory"));
+    setDesktopFileName(QStringLiteral("io.github.quillory.Quillory"));
 }
 
 bool TGameApplication::notify(QObject* receiver, QEvent* event)

@@ -11,7 +11,7 @@ if [ $# -ne 3 ]; then
   exit 2
 fi
 cmake=$1 build=$2 source=$3
-for tool in desktop-file-validate identify compare convert python3; do
+for tool in desktop-file-validate identify convert zcat cmp python3; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; run 'make deps'" >&2; exit 1; }
 done
 
@@ -73,6 +73,7 @@ for a in args:
 EOF
 }
 
+# check_layout PREFIX EXEC: EXEC is what the desktop entry is expected to run.
 check_layout() {
   local prefix=$1 app="$1/lib/quillory"
   [ -f "$app/quillory" ] && [ -x "$app/quillory" ] || fail "no executable at $app/quillory"
@@ -91,32 +92,44 @@ check_layout() {
     [ "$(readlink -f "$link")" = "$(readlink -f "$app/quillory")" ] || fail "$link does not lead to the executable"
   fi
 
-  local entry="$prefix/share/applications/quillory.desktop" report
+  local id=io.github.quillory.Quillory
+  local entry="$prefix/share/applications/$id.desktop" report
   if [ ! -f "$entry" ]; then
     fail "no desktop entry at $entry"
   else
     report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop entry: $report"
-    for line in "Name=Quillory" "Icon=quillory" "Terminal=false" "Categories=Game;LogicGame;" "Type=Application"; do
+    for line in "Name=Quillory" "Icon=$id" "Terminal=false" "Categories=Game;LogicGame;" "Type=Application" \
+      "StartupWMClass=Quillory"; do
       grep -qxF "$line" "$entry" || fail "desktop entry lacks $line"
     done
     grep -q "^Comment=." "$entry" || fail "desktop entry has no comment"
-    [ "$(exec_arguments "$entry")" = "$app/quillory" ] ||
-      fail "desktop entry runs [$(exec_arguments "$entry")], not $app/quillory"
+    grep -q "^Keywords=.*;" "$entry" || fail "desktop entry has no keywords"
+    [ "$(exec_arguments "$entry")" = "$2" ] ||
+      fail "desktop entry runs [$(exec_arguments "$entry")], not [$2]"
   fi
 
-  # Sharp edges: each icon must be its pixel-art picture blown up by pixel replication.
-  local size base icon
-  for size in 16 32 48 64 128 256; do
-    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quillory.png"
-    base=16; [ $((size % 32)) -eq 0 ] && base=32
+  local metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+  cmp -s "$source/res/$id.metainfo.xml" "$metainfo" || fail "metainfo missing or not the source's"
+  local man="$prefix/share/man/man6/quillory.6.gz"
+  if [ ! -f "$man" ]; then
+    fail "no manual page at $man"
+  else
+    zcat "$man" | cmp -s "$source/docs/quillory.6" - || fail "$man does not unpack to docs/quillory.6"
+  fi
+
+  # Drawn from the scalable picture: the size asked for, with a clear background.
+  local size icon
+  cmp -s "$source/res/quillory.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
+    fail "scalable icon missing or not res/quillory.svg"
+  for size in 16 24 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     if [ ! -f "$icon" ]; then
       fail "no ${size}x${size} icon"
     elif [ "$(identify -format '%wx%h' "$icon")" != "${size}x${size}" ]; then
       fail "icon ${size}x${size} is $(identify -format '%wx%h' "$icon")"
     else
-      convert "$source/res/icon$base.xpm" -sample "${size}x${size}" "PNG32:$work/expected.png"
-      compare -metric AE "$icon" "$work/expected.png" null: 2>/dev/null ||
-        fail "icon ${size}x${size} is not icon$base.xpm scaled without smoothing"
+      [ "$(convert "$icon" -alpha extract -format '%[fx:p{0,0}]' info:)" = 0 ] ||
+        fail "icon ${size}x${size} has no transparent background"
     fi
   done
 }
@@ -134,7 +147,7 @@ check_record_covers_everything() {
 #    entry. Installing twice must not forget the folders the first install created.
 fresh="$prefixes/new place/\$HOME 100%/q"
 install_into "$fresh"
-check_layout "$fresh"
+check_layout "$fresh" "$fresh/lib/quillory/quillory"
 check_record_covers_everything "$fresh"
 install_into "$fresh"
 check_record_covers_everything "$fresh"
@@ -146,7 +159,9 @@ uninstall_from "$fresh"
 home="$prefixes/home"
 mkdir -p "$home/bin" "$home/share/applications"
 echo "[Desktop Entry]" >"$home/share/applications/other.desktop"
-install_into "$home"
+# With its bin/ on PATH, the desktop entry names the game alone.
+PATH="$home/bin:$PATH" install_into "$home"
+check_layout "$home" quillory
 echo "[Settings]" >"$home/lib/quillory/Settings.ini"
 uninstall_from "$home"
 expected=$'bin\nlib\nlib/quillory\nlib/quillory/Settings.ini\nshare\nshare/applications\nshare/applications/other.desktop'
@@ -157,6 +172,15 @@ if "$source/scripts/uninstall.sh" "$home" >/dev/null 2>&1; then
   fail "uninstalling with nothing installed reported success"
 fi
 [ "$(listing "$home")" = "$expected" ] || fail "a failed uninstall changed $home"
+
+# 4. Staged with DESTDIR, as a packager does: everything lands under the stage, while the
+#    desktop entry and the record name the paths of the real prefix.
+stage="$prefixes/stage"
+DESTDIR="$stage" install_into /opt/q
+check_layout "$stage/opt/q" /opt/q/lib/quillory/quillory
+grep -qxF /opt/q/lib/quillory/quillory "$stage/opt/q/lib/quillory/install_manifest.txt" ||
+  fail "the staged record does not name /opt/q/lib/quillory/quillory"
+[ -z "$(grep -F "$stage" "$stage/opt/q/lib/quillory/install_manifest.txt")" ] || fail "the staged record names the stage"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

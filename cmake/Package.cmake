@@ -1,0 +1,54 @@
+# The Debian package, built by CPack from a build configured with QUILLORY_PACKAGE=ON:
+# the same install as `make install`, under /usr, with what Debian asks of every package
+# besides (the copyright in its machine-readable form, the changelog, dependencies worked
+# out from the libraries the executable links). Run after Install.cmake.
+
+set(QUILLORY_MAINTAINER "The Quillory developers <quillory@users.noreply.github.com>"
+  CACHE STRING "Maintainer of the Debian package, as Name <address>")
+set(QUILLORY_HOMEPAGE "https://quillory.github.io/" CACHE STRING "The game's home page")
+
+if(NOT QUILLORY_PACKAGE)
+  return()
+endif()
+
+# Debian calls this licence Expat. Its copyright line becomes the Copyright field; the rest
+# is the licence text, indented one space with blank lines as " .", as the format wants.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE quillory_license)
+if(NOT quillory_license MATCHES "Copyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE has no copyright line followed by the licence text.")
+endif()
+set(QUILLORY_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REPLACE "\n\n" "\n.\n" quillory_license "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " QUILLORY_LICENSE_TEXT " ${quillory_license}")
+set(quillory_doc ${CMAKE_BINARY_DIR}/package-doc)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${quillory_doc}/copyright @ONLY)
+
+# A native package keeps its changelog as changelog.gz; -n for the same bytes every build.
+add_custom_command(
+  OUTPUT ${quillory_doc}/changelog.gz
+  COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\"" sh ${QUILLORY_GZIP} ${CMAKE_SOURCE_DIR}/packaging/changelog
+    ${quillory_doc}/changelog.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(quillory_package_doc ALL DEPENDS ${quillory_doc}/changelog.gz)
+install(FILES ${quillory_doc}/copyright ${quillory_doc}/changelog.gz DESTINATION share/doc/quillory)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillory)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Quillory developers")
+set(CPACK_PACKAGE_CONTACT "${QUILLORY_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUILLORY_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game of overlapping rectangles")
+file(READ ${CMAKE_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
+# Read at configure time: an edit of either must configure again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/description)
+include(CPack)

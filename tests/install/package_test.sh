@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# Builds the Debian package the way `make package` does and checks it as a player's system
+# would meet it: the files it holds and its control fields, lintian's verdict, and then the
+# game unpacked into a scratch root and started by an ordinary user (nobody, with a home of
+# its own) in a real X server: the window opens and matches its desktop entry, the sounds
+# and the help page beside the executable are found, and the options are kept in that
+# user's ~/.config/quillory/, since the game's folder belongs to root.
+#
+# Usage: package_test.sh SOURCE_DIR PACKAGE_BUILD_DIR VERSION [cmake configure arguments...]
+# Exits 77 (skipped) when no X server can be started here.
+set -uo pipefail
+
+if [ $# -lt 3 ]; then
+  echo "usage: $0 SOURCE_DIR PACKAGE_BUILD_DIR VERSION [cmake arguments...]" >&2
+  exit 2
+fi
+source=$1 build=$2 version=$3
+shift 3
+id=io.github.quillory.Quillory
+
+scratch=$(mktemp -d)
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+fatal() {
+  echo "FAIL: $*" >&2
+  [ -f "$scratch/game.log" ] && sed 's/^/game: /' "$scratch/game.log" >&2
+  exit 1
+}
+
+for tool in dpkg-deb lintian setpriv strace Xvfb xdotool desktop-file-validate zcat groff; do
+  command -v "$tool" >/dev/null || fatal "$tool is missing; run 'make deps'"
+done
+
+"$source/scripts/package.sh" "$build" "$@" >"$scratch/build.log" 2>&1 ||
+  { tail -n 40 "$scratch/build.log" >&2; fatal "the package did not build"; }
+deb=$(tail -n 1 "$scratch/build.log")
+[ -f "$deb" ] || fatal "no package at '$deb'"
+
+# 1. What the package holds, folders and files alike, and what it says of itself.
+icon_paths() {
+  local size
+  for size in 16 24 32 48 64 128 256; do
+    printf 'usr/share/icons/hicolor/%s\nusr/share/icons/hicolor/%s/apps\nusr/share/icons/hicolor/%s/apps/%s.png\n' \
+      "${size}x${size}" "${size}x${size}" "${size}x${size}" "$id"
+  done
+}
+{
+  printf '%s\n' usr usr/games usr/games/quillory usr/lib usr/lib/quillory usr/lib/quillory/quillory \
+    usr/lib/quillory/Sound usr/lib/quillory/Sound/Click.wav usr/lib/quillory/Sound/Good.wav \
+    usr/lib/quillory/Sound/Miss.wav usr/lib/quillory/Help \
+    usr/share usr/share/applications "usr/share/applications/$id.desktop" \
+    usr/share/metainfo "usr/share/metainfo/$id.metainfo.xml" \
+    usr/share/man usr/share/man/man6 usr/share/man/man6/quillory.6.gz \
+    usr/share/doc usr/share/doc/quillory usr/share/doc/quillory/copyright usr/share/doc/quillory/changelog.gz \
+    usr/share/icons usr/share/icons/hicolor usr/share/icons/hicolor/scalable \
+    usr/share/icons/hicolor/scalable/apps "usr/share/icons/hicolor/scalable/apps/$id.svg"
+  icon_paths
+  (cd "$source/assets/Help" && find . -mindepth 1 | sed 's|^\./|usr/lib/quillory/Help/|')
+} | LC_ALL=C sort >"$scratch/expected"
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./||' -e 's|/$||' | grep -v '^$' | LC_ALL=C sort >"$scratch/listed"
+diff "$scratch/expected" "$scratch/listed" >&2 || fail "the package's files differ from the expected ones (< expected, > packed)"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quillory ] || fail "Package is $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version), not $version"
+[ "$(field Section)" = games ] || fail "Section is $(field Section)"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is $(field Architecture)"
+[ "$(field Description | sed -n 2p)" != "" ] || fail "the description has no long part"
+for library in libc6 libqt6widgets6 libsdl2-2.0-0 libstdc++6; do
+  field Depends | tr ',' '\n' | grep -q "^ *$library " || fail "Depends lacks $library: $(field Depends)"
+done
+
+# 2. lintian, at its default level: neither errors nor warnings.
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
+  { cat "$scratch/lintian.log" >&2; fail "lintian objects to the package"; }
+
+# 3. Unpacked as the package manager would place it, under a root of our own.
+root="$scratch/root"
+mkdir -p "$root"
+chmod 755 "$scratch" "$root"
+dpkg-deb -x "$deb" "$root" || fatal "dpkg-deb -x failed"
+[ "$(readlink "$root/usr/games/quillory")" = ../lib/quillory/quillory ] || fail "usr/games/quillory is not a relative link to the game"
+entry="$root/usr/share/applications/$id.desktop"
+report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop entry: $report"
+grep -qxF "Exec=quillory" "$entry" || fail "the desktop entry does not run the game by name: $(grep '^Exec=' "$entry")"
+report=$(zcat "$root/usr/share/man/man6/quillory.6.gz" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1) && [ -z "$report" ] ||
+  fail "manual page: $report"
+copyright="$root/usr/share/doc/quillory/copyright"
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright is not in the machine-readable format"
+grep -qxF "License: Expat" "$copyright" || fail "copyright names no Expat (MIT) licence"
+
+# 4. An ordinary user plays the unpacked game.
+exec 3< <(Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1024x768x24 2>"$scratch/xvfb.log")
+xvfb_pid=$!
+if ! read -r -t 10 display <&3 || [ -z "$display" ]; then
+  echo "SKIPPED: Xvfb could not start here:" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 77
+fi
+export DISPLAY=":$display"
+
+home="$scratch/home" bin="$scratch/bin"
+mkdir -p "$home" "$bin" "$scratch/runtime"
+chown nobody:nogroup "$home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+# Opening the help page goes through xdg-open; this one only notes what it was asked to open.
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"$HOME/opened"\n' >"$bin/xdg-open"
+chmod 755 "$bin/xdg-open"
+
+# By name through PATH, as the desktop entry starts it.
+strace -f -qq -e trace=openat -o "$scratch/trace" \
+  setpriv --reuid=nobody --regid=nogroup --clear-groups \
+  env -i HOME="$home" PATH="$bin:$root/usr/games:/usr/bin:/bin" DISPLAY="$DISPLAY" \
+  XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+  quillory >"$scratch/game.log" 2>&1 &
+game_pid=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillory$' 2>/dev/null | head -n 1)
+[ -n "$window" ] || fatal "the window did not appear"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+xdotool search --class "^$wm_class\$" 2>/dev/null | grep -qx "$window" ||
+  fail "the window's class is not the desktop entry's StartupWMClass ($wm_class)"
+
+game="$root/usr/lib/quillory"
+for sound in Click Good Miss; do
+  grep -qE "openat\(AT_FDCWD, \"$game/Sound/$sound.wav\", [^)]*\) = [0-9]+$" "$scratch/trace" ||
+    fail "the game did not open $game/Sound/$sound.wav"
+done
+
+# Help > Help, then OK in the question box.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key F1
+question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Help$' 2>/dev/null | head -n 1)
+if [ -z "$question" ]; then
+  fail "F1 showed no question box"
+else
+  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  xdotool key Return
+  for _ in $(seq 1 50); do
+    [ -s "$home/opened" ] && break
+    sleep 0.2
+  done
+  [ "$(cat "$home/opened" 2>/dev/null)" = "file://$game/Help/index.html" ] ||
+    fail "the help page opened was [$(cat "$home/opened" 2>/dev/null)], not $game/Help/index.html"
+fi
+
+# Game > Exit through the menu's access keys; the options are written on the way out.
+sleep 0.5
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key alt+g
+sleep 0.4
+xdotool key x
+for _ in $(seq 1 50); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$game_pid" 2>/dev/null && fatal "Game > Exit did not end the game"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game exited with status $status"
+
+settings="$home/.config/quillory/Settings.ini"
+if [ ! -f "$settings" ]; then
+  fail "the options were not kept in ~/.config/quillory/Settings.ini"
+else
+  [ "$(stat -c %U "$settings")" = nobody ] || fail "$settings belongs to $(stat -c %U "$settings")"
+  grep -q '^\[Settings\]' "$settings" || fail "$settings has no [Settings] section"
+fi
+[ ! -e "$game/Settings.ini" ] || fail "a Settings.ini appeared in the game's own folder"
+
+if [ "$failures" -ne 0 ]; then
+  sed 's/^/game: /' "$scratch/game.log" >&2
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "package: contents, lintian, and the unpacked game for an ordinary user: all checks passed"
