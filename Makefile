@@ -6,7 +6,7 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE          ?= cmake
 PREFIX         ?= $(HOME)/.local
 
-.PHONY: all deps build run test bench install uninstall clean
+.PHONY: all deps build run test soak bench install uninstall clean
 
 all: build
 
@@ -28,6 +28,14 @@ $(TEST_BUILD_DIR)/CMakeCache.txt:
 test: deps $(TEST_BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Random play against the sanitizer build of the real game in a private X server. A run
+# prints its seed; SEED=n EVENTS=n replays it.
+EVENTS ?= 20000
+SEED   ?=
+soak: deps $(TEST_BUILD_DIR)/CMakeCache.txt
+	$(CMAKE) --build $(TEST_BUILD_DIR) --target quillory -j $(JOBS)
+	nice python3 tests/soak/soak.py --game $(TEST_BUILD_DIR)/quillory --events $(EVENTS) $(if $(SEED),--seed $(SEED))
 
 bench: build
 	./$(BUILD_DIR)/quillory_bench
