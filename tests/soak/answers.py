@@ -5,6 +5,7 @@ first gives the box the focus. The answer says what the board must show afterwar
 """
 
 import string
+import time
 
 # A box's caption tells what it asks.
 RECTANGLE_COUNT = "Rectangle Count"
@@ -41,6 +42,12 @@ class Answerer:
 
     def answer(self, info):
         """Answers the box `info` describes and returns what the game must do next."""
+        # A box caught the moment it maps may not bear its caption yet.
+        for _ in range(10):
+            if info.name:
+                break
+            time.sleep(0.05)
+            info = self._desktop.info(info.window)
         name = info.name
         self._stats.boxes[name] = self._stats.boxes.get(name, 0) + 1
         if name == RECTANGLE_COUNT:

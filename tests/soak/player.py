@@ -20,6 +20,10 @@ GAME_KEYS = [
     ("a", 1), ("q", 1), ("7", 1), ("shift+F2", 1), ("ctrl+F3", 1), ("F5", 1), ("F12", 1),
 ]
 
+# Keys that open a box. Nothing follows them in a burst: a key still on its way when the
+# soak answers the box would make the answer a guess.
+OPENS_BOX = ("F1", "F4", "F5", "F6")
+
 # Menu paths by access keys; none of them reaches Game > Exit.
 MENU_PATHS = (
     [["alt+g", key] for key in "nras"]
@@ -94,12 +98,13 @@ class Player:
     # Actions ------------------------------------------------------------------------
 
     def burst(self):
-        """A few clicks and keys in a row, as fast as a player taps. A box that one of them
-        opens blocks the rest, which the game must simply ignore."""
-        count = self._rng.randint(1, 8)
+        """A few clicks and keys in a row, as fast as a player taps."""
         commands = []
-        for _ in range(count):
-            commands += weighted(self._rng, self._strokes)() + ["sleep", 0.01]
+        for count in range(1, self._rng.randint(1, 8) + 1):
+            stroke = weighted(self._rng, self._strokes)()
+            commands += stroke + ["sleep", 0.01]
+            if stroke[-1] in OPENS_BOX:
+                break
         return count, self._desktop.run(*commands, settle=SETTLE)
 
     def menu(self):

@@ -194,7 +194,9 @@ class Soak:
         if status is not None:
             raise Fault("the game ended by itself with status %d" % status)
 
-    def wait_for(self, condition, timeout=3.0):
+    def wait_for(self, condition, timeout=10.0):
+        # Generous, since a sanitizer build on a busy machine can be slow; it costs nothing
+        # when the game answers at once.
         deadline = time.monotonic() + timeout
         while True:
             if condition():
@@ -243,13 +245,28 @@ class Soak:
     def probe(self):
         """F2 must bring a fresh game onto the board, and the board must change."""
         self.stats.probes += 1
+        # A slow game may open a box from earlier input only now, and hold F2 back behind it;
+        # so a second try follows once that box is answered.
+        for _ in range(2):
+            self.settle(self.desktop.visible_windows())
+            before = self.board.snapshot()
+            windows = self.desktop.run("windowfocus", self.main_window, "key", "--delay", 50, "Escape", "F2", settle=0.05)
+            self.stats.events += 2
+            self.settle(windows)
+            if self.wait_for(lambda: self.board.shows_fresh_game() and self.board.snapshot() != before):
+                self.showed_result = False
+                return
+        raise Fault("the board did not answer F2 with a new game; " + self.diagnose_new_game())
+
+    def diagnose_new_game(self):
+        """Tells a lost key from a game that no longer answers: New from the context menu."""
+        focus = subprocess.run(["xdotool", "getwindowfocus"], env=self.desktop.env, capture_output=True, text=True)
         before = self.board.snapshot()
-        windows = self.desktop.run("windowfocus", self.main_window, "key", "--delay", 50, "Escape", "F2", settle=0.05)
-        self.stats.events += 2
-        self.settle(windows)
-        if not self.wait_for(lambda: self.board.shows_fresh_game() and self.board.snapshot() != before):
-            raise Fault("the board did not answer F2 with a new game")
-        self.showed_result = False
+        x, y = self.board.screen_point(40, 40)
+        self.desktop.send("mousemove", x, y, "mousedown", 3, "mouseup", 3, "sleep", 0.5, "key", "Down", "Return")
+        answered = self.wait_for(lambda: self.board.shows_fresh_game() and self.board.snapshot() != before)
+        return "keyboard focus on window %s (main window %d); New from the context menu %s" % (
+            focus.stdout.strip() or "none", self.main_window, "worked" if answered else "did not work either")
 
     def note_result(self):
         showing = self.board.shows_result()
@@ -286,7 +303,6 @@ class Soak:
         # A key of a burst may answer a Help question too, so more pages than the answers
         # here accepted may have opened, never fewer.
         paths = self.copy.opened_paths()
-        self.stats.help_opened = len(paths)
         if len(paths) < self.stats.help_accepted:
             self.fault("Help was accepted %d times but %d pages were opened" % (self.stats.help_accepted, len(paths)))
         wrong = [p for p in paths if not p.endswith("Help/index.html")]
@@ -296,6 +312,7 @@ class Soak:
 
 def report(soak, seed):
     s = soak.stats
+    s.help_opened = len(soak.copy.opened_paths())
     elapsed = soak.elapsed
     rate = s.events / elapsed if elapsed > 0 else 0.0
     print("soak: %d events in %.0f s (%.1f events/s)" % (s.events, elapsed, rate))
