@@ -10,8 +10,10 @@ its boxes, counts the games it sees finished, and now and then starts a new game
 board answer. At the end it leaves through Game > Exit; the game must exit with status 0 and
 without a sanitizer report.
 
-A run is repeatable by its seed: the same seed sends the same input (the game's own patterns
-still differ, since the game seeds itself from the clock). Exit status 0 when no fault was
+A run is repeatable by its seed: the same seed makes the same choices of input. Choices that
+depend on the screen (a spot inside a rectangle, the box that came up) follow the game, which
+seeds its patterns from the clock, so a replay takes the same road only as far as the game
+does. Exit status 0 when no fault was
 found, 1 otherwise, 77 when no X server can run here.
 """
 
