@@ -7,7 +7,7 @@ CMAKE          ?= cmake
 PACKAGE_DIR    ?= $(BUILD_DIR)/package
 PREFIX         ?= $(HOME)/.local
 
-.PHONY: all deps build run test bench package install uninstall clean
+.PHONY: all deps build run test soak bench package install uninstall clean
 
 all: build
 
@@ -31,6 +31,14 @@ $(TEST_BUILD_DIR)/CMakeCache.txt:
 test: deps $(TEST_BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Random play against the sanitizer build of the real game in a private X server. A run
+# prints its seed; SEED=n EVENTS=n replays it.
+EVENTS ?= 20000
+SEED   ?=
+soak: deps $(TEST_BUILD_DIR)/CMakeCache.txt
+	$(CMAKE) --build $(TEST_BUILD_DIR) --target quillory -j $(JOBS)
+	nice python3 tests/soak/soak.py --game $(TEST_BUILD_DIR)/quillory --events $(EVENTS) $(if $(SEED),--seed $(SEED))
 
 bench: deps $(BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory_bench

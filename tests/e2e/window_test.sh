@@ -40,6 +40,8 @@ for folder in Sound Help; do
 done
 
 # Let the server pick a free display and tell us its number.
+# -noreset: without it the server starts afresh whenever its last client leaves, as an
+# xdotool call that ends before the game connects would.
 exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log")
 xvfb_pid=$!
 if ! read -r -t 10 display <&3 || [ -z "$display" ]; then
@@ -51,9 +53,9 @@ export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy
-# System libraries under the window system keep caches until exit; leaks are the unit
-# tests' business, crashes are this test's.
-export ASAN_OPTIONS=detect_leaks=0
+# Leak checking stays on: what system libraries keep until exit is suppressed inside the
+# sanitizer build, so a leak reported here is the game's own.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1"
 
 "$game_dir/quillory" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -134,6 +136,9 @@ wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game exited with status $status"
+if grep -Eq 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/game.log"; then
+    fail "the game's output holds a sanitizer report"
+fi
 
 settings="$game_dir/Settings.ini"
 [ -f "$settings" ] || fail "Settings.ini was not written"

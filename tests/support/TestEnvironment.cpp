@@ -1,5 +1,6 @@
 // Built into every test program, so that the program runs headless and with the project's
-// sanitizer settings however it is started: from ctest, by hand, or under a debugger.
+// sanitizer settings however it is started: from ctest, by hand, or under a debugger. The
+// leak suppressions for system libraries are built in from tests/lsan.supp.
 
 #include <cstdlib>
 
@@ -8,13 +9,6 @@
 #include "support/QtApp.h"
 
 extern "C" {
-
-// fontconfig keeps its caches for the life of the process; any test that makes a Qt widget
-// with text reaches them through Qt's font set-up.
-const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
 
 const char* __asan_default_options()
 {
