@@ -122,20 +122,25 @@ menus=$(xdotool search --onlyvisible --class quillory 2>/dev/null | wc -l)
 xdotool key Escape
 sleep 0.4
 
+# Game > Exit, then waits for a clean end.
+exit_game() {
+    xdotool windowfocus "$window" 2>/dev/null
+    xdotool key alt+g
+    sleep 0.4
+    xdotool key x
+    for _ in $(seq 1 50); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "Game > Exit did not end the game"
+    wait "$game_pid"
+    local status=$?
+    game_pid=""
+    [ "$status" -eq 0 ] || fail "the game exited with status $status"
+}
+
 # Game > Exit through the menu's access keys.
-xdotool windowfocus "$window" 2>/dev/null
-xdotool key alt+g
-sleep 0.4
-xdotool key x
-for _ in $(seq 1 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Game > Exit did not end the game"
-wait "$game_pid"
-status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game exited with status $status"
+exit_game
 if grep -Eq 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/game.log"; then
     fail "the game's output holds a sanitizer report"
 fi
@@ -161,22 +166,6 @@ start_game() {
     sleep 0.4
 }
 
-# Game > Exit, then waits for a clean end.
-exit_game() {
-    xdotool windowfocus "$window" 2>/dev/null
-    xdotool key alt+g
-    sleep 0.4
-    xdotool key x
-    for _ in $(seq 1 50); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "Game > Exit did not end the game"
-    wait "$game_pid"
-    local status=$?
-    game_pid=""
-    [ "$status" -eq 0 ] || fail "the game exited with status $status"
-}
 
 # Only a left edge saved: the window goes there, and its top stays where the system puts a
 # new window (the first run had no settings, so it opened there).
