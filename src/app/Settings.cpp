@@ -67,11 +67,20 @@ std::string SettingsText(const TSettingsValues& values)
                           BoolToStr(values.RestorePosition), IntToStr(values.Left), IntToStr(values.Top), ""});
 }
 
+bool ReadSettingsIni(const TMemIniFile& ini, TSettingsValues& values)
+{
+    return ApplySettingsText(ini.ReadString(SettingsSection, SettingsKey, ""), values);
+}
+
+void StoreSettingsIni(TMemIniFile& ini, const TSettingsValues& values)
+{
+    ini.WriteString(SettingsSection, SettingsKey, SettingsText(values));
+}
+
 bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
 {
     try {
-        const TMemIniFile ini(fileName);
-        return ApplySettingsText(ini.ReadString(SettingsSection, SettingsKey, ""), values);
+        return ReadSettingsIni(TMemIniFile(fileName), values);
     } catch (...) {
         return false;
     }
@@ -81,7 +90,7 @@ bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& value
 {
     try {
         TMemIniFile ini(fileName);
-        ini.WriteString(SettingsSection, SettingsKey, SettingsText(values));
+        StoreSettingsIni(ini, values);
         ini.UpdateFile();
         return true;
     } catch (...) {

@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "platform/BoundedRead.h"
 #include "platform/TextUtils.h"
 
 namespace {
@@ -16,8 +18,8 @@ QString QtFileName(const std::string& fileName)
     return QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
 }
 
-// Reads at most MaxFileSize bytes; the size is checked again after reading, since a file
-// can grow between the look and the read.
+// The buffer fits the file as it was seen; a file that grows between the look and the read
+// is still held to MaxFileSize.
 std::string ReadWholeFile(const std::string& fileName)
 {
     const QFileInfo info(QtFileName(fileName));
@@ -29,14 +31,14 @@ std::string ReadWholeFile(const std::string& fileName)
         throw EIniFileError("not a readable settings file: " + fileName);
     }
     QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw EIniFileError("cannot open " + fileName);
     }
-    const QByteArray bytes = file.read(TMemIniFile::MaxFileSize + 1);
-    if (bytes.size() > TMemIniFile::MaxFileSize || file.error() != QFileDevice::NoError) {
+    std::optional<std::string> bytes = ReadBounded(file, info.size(), TMemIniFile::MaxFileSize);
+    if (!bytes) {
         throw EIniFileError("cannot read " + fileName);
     }
-    return bytes.toStdString();
+    return std::move(*bytes);
 }
 
 // Splits at CR LF, CR or LF; the last line needs no line end.
@@ -90,7 +92,14 @@ TMemIniFile::TMemIniFile(std::string fileName) : FFileName(std::move(fileName))
     Parse(ReadWholeFile(FFileName));
 }
 
-void TMemIniFile::Parse(const std::string& text)
+TMemIniFile TMemIniFile::FromText(std::string_view text)
+{
+    TMemIniFile ini;
+    ini.Parse(text);
+    return ini;
+}
+
+void TMemIniFile::Parse(std::string_view text)
 {
     TSection* current = nullptr;
     for (std::string_view raw : SplitLines(text)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A file that could not be read or written. Callers of the settings file swallow it.
@@ -29,6 +30,10 @@ public:
     // a device or pipe, no permission, larger than MaxFileSize) throws EIniFileError.
     explicit TMemIniFile(std::string fileName);
 
+    // An image of `text` read by the same rules as a file's content. It belongs to no file:
+    // UpdateFile() has nowhere to write and throws EIniFileError.
+    static TMemIniFile FromText(std::string_view text);
+
     const std::string& FileName() const { return FFileName; }
 
     std::string ReadString(const std::string& section, const std::string& key,
@@ -53,7 +58,8 @@ private:
         std::vector<std::string> Lines;
     };
 
-    void Parse(const std::string& text);
+    TMemIniFile() = default;
+    void Parse(std::string_view text);
     const TSection* FindSection(const std::string& name) const;
     TSection* FindSection(const std::string& name);
 
