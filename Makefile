@@ -3,6 +3,9 @@
 BUILD_DIR      ?= build
 TEST_BUILD_DIR ?= build-test
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
+# Tests wait on timers, worker threads and an X server for about half their time, so twice
+# as many run at once as there are cores.
+TEST_JOBS      ?= $(shell echo $$(( $(JOBS) * 2 )))
 CMAKE          ?= cmake
 PACKAGE_DIR    ?= $(BUILD_DIR)/package
 PREFIX         ?= $(HOME)/.local
@@ -30,7 +33,7 @@ $(TEST_BUILD_DIR)/CMakeCache.txt:
 
 test: deps $(TEST_BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(TEST_BUILD_DIR) -j $(JOBS)
-	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 # Random play against the sanitizer build of the real game in a private X server. A run
 # prints its seed; SEED=n EVENTS=n replays it.

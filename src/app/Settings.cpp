@@ -71,11 +71,20 @@ std::string SettingsText(const TSettingsValues& values)
                           IntToStr(values.Top.value_or(0)), ""});
 }
 
+bool ReadSettingsIni(const TMemIniFile& ini, TSettingsValues& values)
+{
+    return ApplySettingsText(ini.ReadString(SettingsSection, SettingsKey, ""), values);
+}
+
+void StoreSettingsIni(TMemIniFile& ini, const TSettingsValues& values)
+{
+    ini.WriteString(SettingsSection, SettingsKey, SettingsText(values));
+}
+
 bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
 {
     try {
-        const TMemIniFile ini(fileName);
-        return ApplySettingsText(ini.ReadString(SettingsSection, SettingsKey, ""), values);
+        return ReadSettingsIni(TMemIniFile(fileName), values);
     } catch (...) {
         return false;
     }
@@ -86,7 +95,7 @@ bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& value
     try {
         CreateFolderOf(fileName);
         TMemIniFile ini(fileName);
-        ini.WriteString(SettingsSection, SettingsKey, SettingsText(values));
+        StoreSettingsIni(ini, values);
         ini.UpdateFile();
         return true;
     } catch (const std::exception& e) {

@@ -6,6 +6,8 @@
 
 #include "app/RectangleCount.h"
 
+class TMemIniFile;
+
 // The options and window position kept from one run to the next. The main window fills it
 // from the objects that own the values before reading or writing, and copies it back after
 // reading; so a value the file does not reach keeps what the window had.
@@ -31,6 +33,12 @@ bool ApplySettingsText(const std::string& text, TSettingsValues& values);
 // The seven entries, e.g. "6,-1,-1,-1,120,80,"; the empty last one leaves a trailing comma.
 // The position is written also when Restore Position is off; an empty one as 0.
 std::string SettingsText(const TSettingsValues& values);
+
+// The "Values" key of section "Settings" in an INI image: read into `values` as
+// ApplySettingsText does (a missing key leaves everything as it was), or stored, replacing
+// the key's line and keeping everything else the image holds.
+bool ReadSettingsIni(const TMemIniFile& ini, TSettingsValues& values);
+void StoreSettingsIni(TMemIniFile& ini, const TSettingsValues& values);
 
 // Reads the settings file's "Values" into `values` as ApplySettingsText does. A missing or
 // unreadable file, section or key leaves everything as it was. Never throws; returns true

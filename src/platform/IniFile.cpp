@@ -6,9 +6,11 @@
 #include <QSaveFile>
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "platform/BoundedRead.h"
 #include "platform/TextUtils.h"
 
 namespace {
@@ -23,8 +25,8 @@ EIniFileError FileError(const std::string& fileName, const QFileDevice& file)
     return EIniFileError(fileName + ": " + file.errorString().toStdString());
 }
 
-// Reads at most MaxFileSize bytes; the size is checked again after reading, since a file
-// can grow between the look and the read.
+// The buffer fits the file as it was seen; a file that grows between the look and the read
+// is still held to MaxFileSize.
 std::string ReadWholeFile(const std::string& fileName)
 {
     const QFileInfo info(QtFileName(fileName));
@@ -36,17 +38,15 @@ std::string ReadWholeFile(const std::string& fileName)
         throw EIniFileError(fileName + ": " + (info.isFile() ? "larger than 1 MiB" : "not a plain file"));
     }
     QFile file(info.filePath());
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw FileError(fileName, file);
     }
-    const QByteArray bytes = file.read(TMemIniFile::MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        throw FileError(fileName, file);
+    std::optional<std::string> bytes = ReadBounded(file, info.size(), TMemIniFile::MaxFileSize);
+    if (!bytes) {
+        throw file.error() != QFileDevice::NoError ? FileError(fileName, file)
+                                                   : EIniFileError(fileName + ": larger than 1 MiB");
     }
-    if (bytes.size() > TMemIniFile::MaxFileSize) {
-        throw EIniFileError(fileName + ": larger than 1 MiB");
-    }
-    return bytes.toStdString();
+    return std::move(*bytes);
 }
 
 // Splits at CR LF, CR or LF; the last line needs no line end.
@@ -100,7 +100,14 @@ TMemIniFile::TMemIniFile(std::string fileName) : FFileName(std::move(fileName))
     Parse(ReadWholeFile(FFileName));
 }
 
-void TMemIniFile::Parse(const std::string& text)
+TMemIniFile TMemIniFile::FromText(std::string_view text)
+{
+    TMemIniFile ini;
+    ini.Parse(text);
+    return ini;
+}
+
+void TMemIniFile::Parse(std::string_view text)
 {
     TSection* current = nullptr;
     for (std::string_view raw : SplitLines(text)) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A file that could not be read or written. Callers of the settings file swallow it.
@@ -28,6 +29,10 @@ public:
     // A missing file gives an empty image. A file that exists but cannot be read (a folder,
     // a device or pipe, no permission, larger than MaxFileSize) throws EIniFileError.
     explicit TMemIniFile(std::string fileName);
+
+    // An image of `text` read by the same rules as a file's content. It belongs to no file:
+    // UpdateFile() has nowhere to write and throws EIniFileError.
+    static TMemIniFile FromText(std::string_view text);
 
     const std::string& FileName() const { return FFileName; }
 
@@ -70,7 +75,8 @@ private:
         std::vector<std::string> Lines;
     };
 
-    void Parse(const std::string& text);
+    TMemIniFile() = default;
+    void Parse(std::string_view text);
     const TSection* FindSection(const std::string& name) const;
     TSection* FindSection(const std::string& name);
 

@@ -65,7 +65,17 @@ TEST_F(IniFileTest, ReadingTable)
         const TMemIniFile ini = Load(c.text);
         EXPECT_EQ(ini.ReadString(c.section, c.key, "<none>"), c.expected) << c.what;
         EXPECT_EQ(ini.ValueExists(c.section, c.key), std::string(c.expected) != "<none>") << c.what;
+        EXPECT_EQ(TMemIniFile::FromText(c.text).ReadString(c.section, c.key, "<none>"), c.expected)
+            << c.what << ", from text";
     }
+}
+
+TEST_F(IniFileTest, ImageFromTextBelongsToNoFile)
+{
+    TMemIniFile ini = TMemIniFile::FromText("[Other]\nA=1\n");
+    ini.WriteString("Settings", "Values", "1");
+    EXPECT_EQ(ini.Text(), "[Other]\r\nA=1\r\n\r\n[Settings]\r\nValues=1\r\n\r\n");
+    EXPECT_THROW(ini.UpdateFile(), EIniFileError);
 }
 
 TEST_F(IniFileTest, WritingTable)

@@ -1,0 +1,73 @@
+// libFuzzer entry for the settings file: the bytes are a settings file's content, read through
+// the INI image, the comma list, the conversions and the load rules, then written and read
+// again. Whatever was read must come back unchanged. Built and run by scripts/fuzz-settings.sh;
+// not part of the regular build.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppTexts.h"
+#include "app/Settings.h"
+#include "platform/CommaText.h"
+#include "platform/IniFile.h"
+
+namespace {
+
+[[noreturn]] void Mismatch(const char* what)
+{
+    std::fprintf(stderr, "settings round trip broken: %s\n", what);
+    std::abort();
+}
+
+// Every field differs from `v`, so that a value the second reading fails to reach shows.
+TSettingsValues Unlike(const TSettingsValues& v)
+{
+    return {v.Count % MaxRectangleCount + 1, !v.ShowClouds, !v.PlaySound, !v.RestorePosition,
+            static_cast<int32_t>(static_cast<uint32_t>(v.Left) ^ 1u), static_cast<int32_t>(static_cast<uint32_t>(v.Top) ^ 1u)};
+}
+
+// A list the reader made must survive being joined and split again.
+void CheckCommaList(const std::string& value)
+{
+    const std::vector<std::string> entries = SplitCommaText(value);
+    if (SplitCommaText(JoinCommaText(entries)) != entries) {
+        Mismatch("comma list");
+    }
+}
+
+void CheckSettings(TMemIniFile& ini)
+{
+    TSettingsValues read;
+    ReadSettingsIni(ini, read);
+    StoreSettingsIni(ini, read);
+    const std::string written = ini.Text();
+    const TMemIniFile again = TMemIniFile::FromText(written);
+    if (again.Text() != written) {
+        Mismatch("INI text");
+    }
+    const TSettingsValues start = Unlike(read);
+    TSettingsValues expected = read;
+    if (!read.RestorePosition) {
+        expected.Left = start.Left;
+        expected.Top = start.Top;
+    }
+    TSettingsValues reread = start;
+    if (!ReadSettingsIni(again, reread) || reread != expected) {
+        Mismatch("values");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    TMemIniFile ini = TMemIniFile::FromText(std::string_view(reinterpret_cast<const char*>(data), size));
+    CheckCommaList(ini.ReadString(SettingsSection, SettingsKey, ""));
+    CheckSettings(ini);
+    return 0;
+}
