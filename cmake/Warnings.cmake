@@ -1,7 +1,7 @@
 # quillory_warnings(<target>): the project's warning set, applied per target so that
 # third-party headers pulled in as SYSTEM stay quiet.
 function(quillory_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Winvalid-pch)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
 # quillory_area_library(<name> <deps...>): one static library per source folder, made of
