@@ -28,8 +28,12 @@ run: deps $(BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory
 	./$(BUILD_DIR)/quillory
 
+# Line tables are all a sanitizer report needs to name file and line; full debug information
+# makes the test build a fifth slower. TEST_DEBUG_INFO=-g gives it back for a debugger.
+TEST_DEBUG_INFO ?= -g1
 $(TEST_BUILD_DIR)/CMakeCache.txt:
-	$(CMAKE) -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLORY_SANITIZE=ON -DQUILLORY_BENCH=OFF
+	$(CMAKE) -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="$(TEST_DEBUG_INFO)" \
+	  -DQUILLORY_SANITIZE=ON -DQUILLORY_BENCH=OFF
 
 test: deps $(TEST_BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(TEST_BUILD_DIR) -j $(JOBS)
