@@ -19,6 +19,8 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [ ! -f "$build/CMakeCache.txt" ]; then
   # The flags Debian builds its own packages with: optimised, hardened, relro and now.
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  # The package's files are stripped, so debug information would only cost build time.
+  export DEB_CXXFLAGS_MAINT_STRIP=-g
   CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
   LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
   export CXXFLAGS LDFLAGS
