@@ -2,7 +2,8 @@
 // and must depend only on the code's canonical text: the input without blanks and dashes,
 // upper-cased, O read as 0 and I, L as 1, in groups of four. A code it accepts must be a
 // pattern that generating could make, whose own code is that canonical text, and which
-// reads back to the same rectangles; a code it refuses must leave no rectangles behind.
+// reads back to the same rectangles; a code it refuses must leave no rectangles behind, and
+// name the first character outside the code alphabet exactly when there is one.
 // The test build runs it over its seeds; scripts/fuzz-patterncode.sh fuzzes it.
 
 #include <cstddef>
