@@ -1,8 +1,9 @@
-// libFuzzer entry for the WAV decoding path every sound effect goes through.
-// Built and run by scripts/fuzz-wave.sh; not part of the regular build.
+// libFuzzer entry for the WAV decoding path every sound effect goes through. The test build
+// runs it over its seeds; scripts/fuzz-wave.sh fuzzes it.
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/WaveDecoder.h"
 
