@@ -13,6 +13,7 @@ PACKAGES=(
   desktop-file-utils python3
   librsvg2-bin appstream groff-base
   dpkg-dev file lintian strace
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -5,19 +5,20 @@
 #   seconds    how long to fuzz, default 60
 #   options    go to libFuzzer after this script's own, e.g. -max_len=1024 -jobs=2 -workers=2
 #
-# Builds the target in build-fuzz/, a CMake build of its own with clang++ that instruments the
-# game's libraries for libFuzzer (QUILLORY_LIBFUZZER), and fuzzes from the work corpus
-# build-fuzz/work/<corpus>/. That corpus starts from the committed seeds in fuzz/corpus/<corpus>/
-# (and any others the target names) and keeps what earlier runs found, so the committed seeds
-# are never flooded; copy a find worth keeping into fuzz/corpus/ by hand. The dictionary
-# fuzz/<corpus>.dict is used when there is one. A crash, leak or time-out is written to
-# build-fuzz/findings/<corpus>/ and replays with: build-fuzz/fuzz/fuzz_<corpus> <file>.
+# Builds the target in build-fuzz/ (FUZZ_BUILD_DIR names another folder), a CMake build of
+# its own with clang++ that instruments the game's libraries for libFuzzer (QUILLORY_LIBFUZZER),
+# and fuzzes from the work corpus <build>/work/<corpus>/. That corpus starts from the committed
+# seeds in fuzz/corpus/<corpus>/ (and any others the target names) and keeps what earlier runs
+# found, so the committed seeds are never flooded; copy a find worth keeping into fuzz/corpus/
+# by hand. The dictionary fuzz/<corpus>.dict is used when there is one. A crash, leak or
+# time-out is written to <build>/findings/<corpus>/ and replays with:
+# <build>/fuzz/fuzz_<corpus> <file>.
 #
-# make test builds and runs every target over its seeds with g++ and does not need libFuzzer,
-# so scripts/deps.sh does not install it. This script needs clang++ and clang's runtime
-# libraries; on Debian: apt-get install clang libclang-rt-<version>-dev (libclang-rt-14-dev on
-# Debian 12). FUZZ_CXX names another clang++ (e.g. clang++-16) for a fresh build-fuzz/; JOBS
-# sets the build's parallel jobs (default: all cores).
+# make test builds and runs every target over its seeds with g++, and runs each script for a
+# few seconds so that this path cannot rot either. It needs clang++ and clang's runtime
+# libraries (clang and libclang-rt-14-dev on Debian 12, installed by scripts/deps.sh).
+# FUZZ_CXX names another clang++ (e.g. clang++-16) for a fresh build folder; JOBS sets the
+# build's parallel jobs (default: all cores).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -29,7 +30,7 @@ seconds=${2:-60}
 shift $(( $# < 2 ? $# : 2 ))
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-out="$root/build-fuzz"
+out=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 cxx=${FUZZ_CXX:-clang++}
 
 # Links a do-nothing target the way the real ones are linked, so that a missing runtime is

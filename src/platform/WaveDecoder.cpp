@@ -150,10 +150,13 @@ bool WaveChunksFit(const uint8_t* data, size_t size)
     if (riffEnd > size) {
         return false;
     }
+    // SDL's loader does not stop where the RIFF size says: it goes on reading chunk headers
+    // that start before that end or after it, up to the end of the buffer. Every header it
+    // can meet is held to the buffer.
     uint64_t offset = 12;
-    while (offset + 8 <= riffEnd) {
+    while (offset + 8 <= size) {
         const uint64_t length = ReadLE32(data + offset + 4);
-        if (length > riffEnd - offset - 8) {
+        if (length > size - offset - 8) {
             return false;
         }
         // Chunks are padded to an even length; the pad byte of the last one may be missing.

@@ -7,7 +7,7 @@
 #include <SDL_audio.h>
 
 // Whether every chunk of a RIFF/WAVE image, and the RIFF chunk itself, lies inside the
-// buffer. SDL's WAV loader allocates what a chunk header declares before it reads, so an
+// buffer, including chunks the RIFF size leaves out (SDL reads those too). SDL's WAV loader allocates what a chunk header declares before it reads, so an
 // image that claims gigabytes must be turned away before it gets there.
 bool WaveChunksFit(const uint8_t* data, size_t size);
 

@@ -189,6 +189,14 @@ TEST(WaveDecoderTest, ChunkBoundsAreCheckedAgainstTheBuffer)
     TWaveBuilder::Poke32(oddRiff, 4, static_cast<uint32_t>(oddRiff.size() - 8));
 
     const size_t data = TWaveBuilder::Find(good, "data");
+    // The RIFF size ends inside the data chunk's header, which SDL still reads.
+    auto shortRiff = [&](uint32_t dataSize) {
+        std::vector<uint8_t> copy = with(data + 4, dataSize);
+        TWaveBuilder::Poke32(copy, 4, static_cast<uint32_t>(data + 4 - 8));
+        return copy;
+    };
+    std::vector<uint8_t> lyingTail = good;
+    lyingTail.insert(lyingTail.end(), {'j', 'u', 'n', 'k', 0, 0, 0, 0x40});
     struct Case {
         const char* name;
         std::vector<uint8_t> image;
@@ -205,6 +213,9 @@ TEST(WaveDecoderTest, ChunkBoundsAreCheckedAgainstTheBuffer)
         {"huge data size", with(data + 4, 0xFFFFFFF0u), false},
         {"data size one too many", with(data + 4, 21), false},
         {"huge fmt size", with(16, 0x7FFFFFFFu), false},
+        {"RIFF size ending in a true chunk header", shortRiff(20), true},
+        {"RIFF size ending in a lying chunk header", shortRiff(0x49520080u), false},
+        {"lying chunk after the RIFF chunk", lyingTail, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WaveChunksFit(c.image.data(), c.image.size()), c.fits) << c.name;
