@@ -1,5 +1,6 @@
 # Installation: the game as one folder, <prefix>/lib/quillory, holding the executable with
-# Sound/ and Help/ beside it (the game finds them from its own real path); a launcher link;
+# Sound/ and Help/ beside it (the game finds them from its own real path) and the marker
+# that keeps the game from writing there; a launcher link;
 # and what desktops and software centres read: the desktop entry, the AppStream metainfo,
 # the icon in the hicolor theme and the manual page.
 #
@@ -47,6 +48,15 @@ foreach(file IN LISTS quillory_help_sources)
 endforeach()
 # The sound effects are made by the build; whatever the build holds there is installed.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/Sound/ DESTINATION ${QUILLORY_APP_DIR}/Sound OPTIONAL)
+
+# The game keeps settings and statistics beside itself only in a folder of the player's: an
+# installed game's folder belongs to the package manager or whoever installed it, even when
+# root, who could write there, plays. This file tells the game so (src/app/SettingsLocation
+# holds the same name); its text is for a person who finds it.
+set(quillory_marker ${CMAKE_BINARY_DIR}/install/quillory.installed)
+file(CONFIGURE OUTPUT ${quillory_marker} CONTENT
+  "This Quillory was installed here: it keeps each player's settings and statistics in \$XDG_CONFIG_HOME/quillory/ (~/.config/quillory/), never in this folder.\n")
+install(FILES ${quillory_marker} DESTINATION ${QUILLORY_APP_DIR})
 
 # A relative link keeps working when the whole prefix is moved or staged with DESTDIR.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/desktop)

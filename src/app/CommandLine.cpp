@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/AppTexts.h"
+#include "app/SettingsLocation.h"
 
 TCommand ParseCommandLine(int argc, const char* const* argv)
 {
@@ -36,7 +37,8 @@ std::string UsageText(const std::string& folder)
            "\n"
            "Settings (the options and the window position, written when the game ends):\n"
            "  " + folder + "Settings.ini\n"
-           "    when that folder is writable; otherwise\n"
+           "    when that folder is writable and the game was not installed there\n"
+           "    (an install leaves " + InstalledMarkerName + " beside the game); otherwise\n"
            "  $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini\n"
            "    without XDG_CONFIG_HOME), which starts from the one beside the game\n"
            "Statistics: Statistics.ini, in the same folder as Settings.ini\n"

@@ -17,7 +17,15 @@ bool Exists(const std::string& path)
     return info.exists() || info.isSymLink();
 }
 
+// Checked before the folder is tried, so that an installed game does not even probe it.
+bool IsInstalledFolder(const std::string& folder)
+{
+    return !folder.empty() && Exists(folder + InstalledMarkerName);
+}
+
 } // namespace
+
+const std::string InstalledMarkerName = "quillory.installed";
 
 std::string TSettingsLocation::FilePath() const
 {
@@ -36,7 +44,7 @@ std::string UserSettingsFolder()
 
 TSettingsLocation ChooseSettingsLocation(const std::string& executableFolder, const std::string& userFolder)
 {
-    if (CanCreateFilesIn(executableFolder)) {
+    if (!IsInstalledFolder(executableFolder) && CanCreateFilesIn(executableFolder)) {
         return {executableFolder, SettingsFilePathIn(executableFolder)};
     }
     TSettingsLocation location{userFolder, SettingsFilePathIn(userFolder)};

@@ -17,8 +17,14 @@ struct TSettingsLocation {
 // separator. It need not exist yet.
 std::string UserSettingsFolder();
 
-// Beside the program whenever its folder can be written, so a portable copy keeps its
-// settings with it. Otherwise in `userFolder`; until a file exists there, a Settings.ini
-// beside the program (a distributor's defaults) is the one read.
+// The file an install places beside the executable. Its presence, whatever it holds, says
+// that the folder belongs to an installation (a package or `make install`) and never to a
+// player, so the game writes nothing there, even when root runs it.
+extern const std::string InstalledMarkerName;
+
+// Beside the program when its folder can be written and no install marker lies there, so a
+// build folder or a copy of one's own keeps its settings with it. Otherwise in `userFolder`;
+// until a file exists there, a Settings.ini beside the program (a distributor's defaults) is
+// the one read.
 TSettingsLocation ChooseSettingsLocation(const std::string& executableFolder, const std::string& userFolder);
 TSettingsLocation ChooseSettingsLocation(const std::string& executableFolder);

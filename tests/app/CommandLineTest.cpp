@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SettingsLocation.h"
 
 TEST(CommandLineTest, TheFirstInformationalOptionDecides)
 {
@@ -45,6 +46,7 @@ TEST(CommandLineTest, UsageNamesTheFilesOfThisInstallation)
     const std::string usage = UsageText("/opt/my games/quillory/");
     EXPECT_EQ(usage.rfind("Usage: quillory [--help | --version]\n", 0), 0u) << usage;
     for (const char* part : {"-h, --help", "-v, --version", "/opt/my games/quillory/Settings.ini",
+                             "not installed", InstalledMarkerName.c_str(),
                              "$XDG_CONFIG_HOME/quillory/Settings.ini", "~/.config/quillory/Settings.ini",
                              "/opt/my games/quillory/Sound/", "/opt/my games/quillory/Help/index.html",
                              "QT_QPA_PLATFORM", "Statistics.ini", "Pattern Code", "Zoom"}) {

@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/SettingsLocation.h"
 #include "support/OrdinaryUser.h"
@@ -74,6 +76,17 @@ private:
     std::optional<std::string> FOld;
 };
 
+// Everything in `folder`, hidden entries too, sorted.
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
 } // namespace
 
 TEST_F(SettingsLocationTest, AProgramFolderThePlayerCanWriteKeepsTheSettings)
@@ -115,6 +128,51 @@ TEST_F(SettingsLocationTest, AProgramFolderThePlayerCannotWriteSendsThemHome)
         LockProgram(false);
         std::filesystem::remove(Folder.Native("Program/Settings.ini"));
         std::filesystem::remove_all(Folder.Native("Home/quillory"));
+    }
+}
+
+// An install marks its folder; whoever runs the game, even root, who can write anywhere,
+// then keeps the settings at home and leaves the folder as the install made it.
+TEST_F(SettingsLocationTest, AnInstalledFolderIsNeverTheSettingsFolder)
+{
+    struct Case {
+        const char* what;
+        bool asPlayer; // otherwise as this process, root when the tests run as root
+        bool marker;
+        bool shipped; // a distributor's Settings.ini beside the program
+        bool beside;  // the settings are kept beside the program
+    } cases[] = {
+        {"a folder of one's own", true, false, false, true},
+        {"a folder of one's own, as root", false, false, false, true},
+        {"installed, for a player who may write there", true, true, false, false},
+        {"installed, as root", false, true, false, false},
+        {"installed with a distributor's defaults, as root", false, true, true, false},
+    };
+    Player.Own(Program());
+    LockProgram(false);
+    for (const Case& c : cases) {
+        std::vector<std::string> present;
+        if (c.marker) {
+            Folder.Write("Program/" + InstalledMarkerName, "placed by the install\n");
+            present.push_back(InstalledMarkerName);
+        }
+        if (c.shipped) {
+            Folder.Write("Program/Settings.ini", "[Settings]\r\nValues=3,0,0,0\r\n");
+            present.push_back("Settings.ini");
+        }
+        const TSettingsLocation expected =
+            c.beside ? TSettingsLocation{Program(), Program() + "Settings.ini"}
+                     : TSettingsLocation{User(), (c.shipped ? Program() : User()) + "Settings.ini"};
+        const auto check = [&] { EXPECT_EQ(ChooseSettingsLocation(Program(), User()), expected) << c.what; };
+        if (c.asPlayer) {
+            Player.Run(check);
+        } else {
+            check();
+        }
+        std::sort(present.begin(), present.end());
+        EXPECT_EQ(NamesIn(Program()), present) << c.what << ": the program's folder changed";
+        std::filesystem::remove(Folder.Native("Program/" + InstalledMarkerName));
+        std::filesystem::remove(Folder.Native("Program/Settings.ini"));
     }
 }
 

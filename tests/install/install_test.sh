@@ -84,6 +84,20 @@ check_layout() {
     fail "Sound/ installed although the build has none"
   fi
 
+  # The marker that keeps the game from writing into its folder, under the very name the
+  # game looks for (its usage text names it).
+  local marker="$app/quillory.installed"
+  if [ ! -f "$marker" ]; then
+    fail "no install marker at $marker"
+  else
+    [ "$(wc -l <"$marker")" = 1 ] && grep -q '~/.config/quillory/' "$marker" ||
+      fail "the install marker does not say in one line what it is for: $(cat "$marker")"
+    local usage
+    usage=$(ASAN_OPTIONS=detect_leaks=0 "$app/quillory" --help 2>&1)
+    [[ $usage == *"leaves quillory.installed beside"* ]] ||
+      fail "the installed game's usage does not name quillory.installed: $usage"
+  fi
+
   local link="$prefix/bin/quillory"
   if [ ! -L "$link" ]; then
     fail "$link is not a symbolic link"
@@ -152,10 +166,12 @@ check_record_covers_everything "$fresh"
 install_into "$fresh"
 check_record_covers_everything "$fresh"
 uninstall_from "$fresh"
+[ ! -e "$fresh/lib/quillory/quillory.installed" ] || fail "the install marker outlived uninstalling"
 [ -z "$(listing "$prefixes")" ] || fail "left after uninstalling from a new prefix: $(listing "$prefixes" | tr '\n' ' ')"
 
 # 2. A prefix in use: an empty bin/ and another program's desktop entry were there
-#    before, and the game wrote its settings beside itself. All of that stays.
+#    before, and a file of the player's lies in the game's folder (settings that a game
+#    installed before the marker existed wrote there). All of that stays.
 home="$prefixes/home"
 mkdir -p "$home/bin" "$home/share/applications"
 echo "[Desktop Entry]" >"$home/share/applications/other.desktop"
