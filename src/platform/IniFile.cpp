@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 QString QtFileName(const std::string& fileName)
 {
     return QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
@@ -109,6 +111,10 @@ TMemIniFile TMemIniFile::FromText(std::string_view text)
 
 void TMemIniFile::Parse(std::string_view text)
 {
+    // Some editors put a UTF-8 byte-order mark first; left in, it would hide the first section.
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
     TSection* current = nullptr;
     for (std::string_view raw : SplitLines(text)) {
         const std::string_view line = Trim(raw);

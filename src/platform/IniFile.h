@@ -19,7 +19,8 @@ public:
 // in square brackets and drops lines before the first section. A "name=value" line is kept as
 // trimmed name, "=", trimmed value; a line without "=" is kept as it stands and is no key.
 // Section and key names match without regard to letter case; where a name occurs twice, the
-// first one counts. CR LF, CR and LF all end a line.
+// first one counts. CR LF, CR and LF all end a line. A UTF-8 byte-order mark at the very start
+// is skipped; none is ever written.
 class TMemIniFile {
 public:
     // A settings file is a few lines; anything larger is not ours and counts as unreadable,

@@ -60,6 +60,14 @@ TEST_F(IniFileTest, ReadingTable)
         {"garbage around", "%%%\n[Settings]\n@@@ ###\nValues=3\n]][[\n", "Settings", "Values", "3"},
         {"binary bytes", "\0\xFF\x01\n[Settings]\n\x80\0\x7F\nValues=4\0\n\xFE"s, "Settings", "Values", "4"},
         {"empty file", "", "Settings", "Values", "<none>"},
+        {"byte-order mark first", "\xEF\xBB\xBF[Settings]\r\nValues=6\r\n", "Settings", "Values", "6"},
+        {"byte-order mark before blanks", "\xEF\xBB\xBF \r\n[Settings]\nValues=6", "Settings", "Values", "6"},
+        {"byte-order mark alone", "\xEF\xBB\xBF", "Settings", "Values", "<none>"},
+        {"two byte-order marks: the second is text", "\xEF\xBB\xBF\xEF\xBB\xBF[Settings]\nValues=6\n", "Settings",
+         "Values", "<none>"},
+        {"byte-order mark later is text", "[Other]\n\xEF\xBB\xBF[Settings]\nValues=6\n", "Settings", "Values",
+         "<none>"},
+        {"half a byte-order mark", "\xEF\xBB[Settings]\nValues=6\n", "Settings", "Values", "<none>"},
     };
     for (const Case& c : cases) {
         const TMemIniFile ini = Load(c.text);
@@ -100,6 +108,8 @@ TEST_F(IniFileTest, WritingTable)
         {"line without = survives", "[Settings]\nloose words\n", "[Settings]\r\nloose words\r\nValues=X\r\n\r\n"},
         {"empty section survives", "[Empty]\n[Settings]\n", "[Empty]\r\n\r\n[Settings]\r\nValues=X\r\n\r\n"},
         {"only the first of two keys", "[Settings]\nValues=1\nValues=2\n", "[Settings]\r\nValues=X\r\nValues=2\r\n\r\n"},
+        {"byte-order mark not written back", "\xEF\xBB\xBF[Settings]\r\nValues=1\r\n[Other]\r\nB=2\r\n",
+         "[Settings]\r\nValues=X\r\n\r\n[Other]\r\nB=2\r\n\r\n"},
     };
     for (const Case& c : cases) {
         TMemIniFile ini = Load(c.before);
