@@ -23,3 +23,28 @@ static void BM_ReadSettingsFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadSettingsFile)->Arg(0)->Arg(64 * 1024);
+
+// Saving the settings as the game does at its end: the file read, its value replaced and the
+// file replaced whole, flushed to the disk. The argument is how many other files share the
+// folder, as beside an executable, since a save looks through the folder for leftovers of
+// interrupted saves.
+static void BM_WriteSettingsFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        std::ofstream(folder.filePath(QString("Other%1.dat").arg(i)).toStdString(), std::ios::binary) << "x";
+    }
+    const std::string path = folder.filePath("Settings.ini").toStdString();
+    std::ofstream(path, std::ios::binary) << "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n";
+    TSettingsValues values;
+    values.Left = 120;
+    values.Top = 80;
+    for (auto _ : state) {
+        values.Count = values.Count % 12 + 1;
+        if (!WriteSettingsFile(path, values)) {
+            state.SkipWithError("the settings were not saved");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WriteSettingsFile)->Arg(0)->Arg(200)->UseRealTime();

@@ -1,19 +1,21 @@
 #include "platform/IniFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "platform/AtomicFile.h"
 #include "platform/BoundedRead.h"
+#include "platform/FileError.h"
 #include "platform/TextUtils.h"
 
 namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 QString QtFileName(const std::string& fileName)
 {
@@ -109,6 +111,10 @@ TMemIniFile TMemIniFile::FromText(std::string_view text)
 
 void TMemIniFile::Parse(std::string_view text)
 {
+    // Some editors put a UTF-8 byte-order mark first; left in, it would hide the first section.
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
+    }
     TSection* current = nullptr;
     for (std::string_view raw : SplitLines(text)) {
         const std::string_view line = Trim(raw);
@@ -201,48 +207,17 @@ std::string TMemIniFile::Text() const
 
 void TMemIniFile::UpdateFile() const
 {
-    RemoveStaleTemporaries(FFileName);
-    const std::string text = Text();
-    QSaveFile file(QtFileName(FFileName));
-    // Unbuffered, so that a failing write (a full disk) shows in write() itself and the
-    // temporary file is discarded instead of renamed over the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw FileError(FFileName, file);
+    if (FFileName.empty()) {
+        throw EIniFileError("the image belongs to no file");
     }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        const EIniFileError error = FileError(FFileName, file);
-        file.cancelWriting(); // the temporary goes with `file`
-        throw error;
+    try {
+        ReplaceFileAtomically(FFileName, Text());
+    } catch (const EFileError& error) {
+        throw EIniFileError(FFileName + ": " + error.what());
     }
-    if (!file.commit()) {
-        throw FileError(FFileName, file);
-    }
-}
-
-// The saving file's temporaries are named so; a change of writer must keep this in step.
-bool TMemIniFile::IsTemporaryName(const std::string& name, const std::string& fileName)
-{
-    constexpr size_t SuffixLength = 6;
-    const std::string own = QFileInfo(QtFileName(fileName)).fileName().toStdString();
-    if (own.empty() || name.size() != own.size() + 1 + SuffixLength || name.compare(0, own.size(), own) != 0 ||
-        name[own.size()] != '.') {
-        return false;
-    }
-    const auto isLetterOrDigit = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    };
-    return std::all_of(name.end() - SuffixLength, name.end(), isLetterOrDigit);
 }
 
 void TMemIniFile::RemoveStaleTemporaries(const std::string& fileName)
 {
-    const QFileInfo file(QtFileName(fileName));
-    QDir folder = file.absoluteDir();
-    // Links and folders are never ours, whatever their names.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : names) {
-        if (IsTemporaryName(name.toStdString(), fileName)) {
-            folder.remove(name);
-        }
-    }
+    RemoveReplaceLeftovers(fileName);
 }

@@ -19,7 +19,8 @@ public:
 // in square brackets and drops lines before the first section. A "name=value" line is kept as
 // trimmed name, "=", trimmed value; a line without "=" is kept as it stands and is no key.
 // Section and key names match without regard to letter case; where a name occurs twice, the
-// first one counts. CR LF, CR and LF all end a line.
+// first one counts. CR LF, CR and LF all end a line. A UTF-8 byte-order mark at the very start
+// is skipped; none is ever written.
 class TMemIniFile {
 public:
     // A settings file is a few lines; anything larger is not ours and counts as unreadable,
@@ -54,19 +55,17 @@ public:
     // line, all ending in CR LF. Comments and blank lines of the loaded file are gone.
     std::string Text() const;
 
-    // Replaces the file atomically: a temporary file beside it is written and flushed, then
-    // renamed over the old one, so a crash or a full disk leaves the old file intact. Throws
-    // EIniFileError, whose message names the file and the reason, on failure and leaves no
-    // temporary file behind. Temporaries that an interrupted earlier update left are removed
-    // first.
+    // Replaces the file atomically (platform/AtomicFile.h): a temporary file beside it is
+    // written and flushed, then renamed over the old one, so a crash or a full disk leaves
+    // the old file intact. A symbolic link is written through only where the player or root
+    // owns every link of its chain; the links stay links. Throws EIniFileError, whose message
+    // names the file and the reason, on failure and leaves no temporary file behind.
+    // Temporaries that an interrupted earlier update left are removed first.
     void UpdateFile() const;
 
-    // Whether `name` (a file name without folder) is one of the temporaries that updating
-    // `fileName` creates: the file's own name, a dot and six letters or digits.
-    static bool IsTemporaryName(const std::string& name, const std::string& fileName);
-
-    // Removes the plain files beside `fileName` that IsTemporaryName matches: what a kill
-    // between writing and renaming left. Anything else stays; failures are ignored.
+    // Removes what a kill in the middle of updating `fileName` left behind: only temporaries
+    // of the updating's own form that no copy of the game is writing at the moment. Anything
+    // else stays; failures are ignored.
     static void RemoveStaleTemporaries(const std::string& fileName);
 
 private:

@@ -223,9 +223,19 @@ TEST_F(GameFormSettingsTest, ASaveThatFailsSaysSoOnceAndNothingElse)
 TEST_F(GameFormSettingsTest, LeftoversOfAnInterruptedSaveGoAtTheNextStart)
 {
     Folder.Write("Settings.ini", "[Settings]\r\nValues=5,0,0,0\r\n");
-    Folder.Write("Settings.ini.k3Jx9Q", "[Settings]\r\nValu");
-    Folder.Write("Settings.ini.old", "kept");
+    Folder.Write(".Settings.ini.quillory-save.k3Jx9QaB", "[Settings]\r\nValu");
+    // The player's own files, however close their names come.
+    const std::vector<std::string> players = {"Settings.ini.backup", "Settings.ini.k3Jx9Q", "Settings.ini.old",
+                                              "Settings.ini.old123", "Statistics.ini.abc123"};
+    for (const std::string& name : players) {
+        Folder.Write(name, "kept");
+    }
     Open();
     EXPECT_EQ(Pattern().FCount, 5);
-    EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Settings.ini", "Settings.ini.old"}));
+    std::vector<std::string> expected = players;
+    expected.insert(expected.begin(), "Settings.ini");
+    EXPECT_EQ(Folder.Names(), expected);
+    for (const std::string& name : players) {
+        EXPECT_EQ(Folder.Read(name), "kept") << name;
+    }
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <set>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "SaveLeftovers.h"
 #include "platform/IniFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
@@ -60,6 +59,14 @@ TEST_F(IniFileTest, ReadingTable)
         {"garbage around", "%%%\n[Settings]\n@@@ ###\nValues=3\n]][[\n", "Settings", "Values", "3"},
         {"binary bytes", "\0\xFF\x01\n[Settings]\n\x80\0\x7F\nValues=4\0\n\xFE"s, "Settings", "Values", "4"},
         {"empty file", "", "Settings", "Values", "<none>"},
+        {"byte-order mark first", "\xEF\xBB\xBF[Settings]\r\nValues=6\r\n", "Settings", "Values", "6"},
+        {"byte-order mark before blanks", "\xEF\xBB\xBF \r\n[Settings]\nValues=6", "Settings", "Values", "6"},
+        {"byte-order mark alone", "\xEF\xBB\xBF", "Settings", "Values", "<none>"},
+        {"two byte-order marks: the second is text", "\xEF\xBB\xBF\xEF\xBB\xBF[Settings]\nValues=6\n", "Settings",
+         "Values", "<none>"},
+        {"byte-order mark later is text", "[Other]\n\xEF\xBB\xBF[Settings]\nValues=6\n", "Settings", "Values",
+         "<none>"},
+        {"half a byte-order mark", "\xEF\xBB[Settings]\nValues=6\n", "Settings", "Values", "<none>"},
     };
     for (const Case& c : cases) {
         const TMemIniFile ini = Load(c.text);
@@ -100,6 +107,8 @@ TEST_F(IniFileTest, WritingTable)
         {"line without = survives", "[Settings]\nloose words\n", "[Settings]\r\nloose words\r\nValues=X\r\n\r\n"},
         {"empty section survives", "[Empty]\n[Settings]\n", "[Empty]\r\n\r\n[Settings]\r\nValues=X\r\n\r\n"},
         {"only the first of two keys", "[Settings]\nValues=1\nValues=2\n", "[Settings]\r\nValues=X\r\nValues=2\r\n\r\n"},
+        {"byte-order mark not written back", "\xEF\xBB\xBF[Settings]\r\nValues=1\r\n[Other]\r\nB=2\r\n",
+         "[Settings]\r\nValues=X\r\n\r\n[Other]\r\nB=2\r\n\r\n"},
     };
     for (const Case& c : cases) {
         TMemIniFile ini = Load(c.before);
@@ -290,93 +299,26 @@ TEST_F(IniFileTest, WriteCutShortByAFullDiskKeepsTheOldFile)
     EXPECT_EQ(Folder.Read("Settings.ini"), ini.Text());
 }
 
-TEST_F(IniFileTest, TemporaryNames)
+// The game's two calls into the atomic replace: a save and the clean-up at start both remove
+// what a killed save left, and nothing of the player's.
+TEST_F(IniFileTest, AnUpdateAndTheCleanUpAtStartRemoveOnlyLeftovers)
 {
-    const std::string file = Folder.PathOf("Settings.ini");
-    struct Case {
-        const char* name;
-        bool temporary;
-    } cases[] = {
-        {"Settings.ini.AbC9z0", true},  {"Settings.ini.000000", true},   {"Settings.ini.zzzzzz", true},
-        {"Settings.ini", false},        {"Settings.ini.", false},        {"Settings.ini.AbC9z", false},
-        {"Settings.ini.AbC9z0x", false}, {"Settings.ini.AbC-z0", false}, {"Settings.ini.AbC z0", false},
-        {"Settings.ini.\xC3\xA9" "bcde", false}, {"settings.ini.AbC9z0", false}, {"Settings.inixAbC9z0", false},
-        {"Other.ini.AbC9z0", false},    {".Settings.ini.AbC9z0", false}, {"Settings.ini.bak", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(TMemIniFile::IsTemporaryName(c.name, file), c.temporary) << c.name;
-    }
-}
-
-namespace {
-
-// What an interrupted update leaves, beside things that only look like it.
-void PlantLeftovers(const TTempFolder& folder)
-{
-    folder.Write("Settings.ini.Xy12Ab", "[Settings]\r\nValues=half");
-    folder.Write("Settings.ini.000000", "");
-    for (const char* name : {"Settings.ini.bak", "Settings.ini.Xy12A", "Settings.ini.Xy12Abc", "settings.ini.Xy12Ab",
-                             "Other.ini.Xy12Ab", "Settings.ini.Xy-2Ab"}) {
-        folder.Write(name, "mine");
-    }
-    ASSERT_TRUE(std::filesystem::create_directory(folder.Native("Settings.ini.Folder")));
-    std::filesystem::create_symlink(folder.Native("Other.ini.Xy12Ab"), folder.Native("Settings.ini.Linked"));
-}
-
-const std::vector<std::string> LookAlikes = {"Other.ini.Xy12Ab",    "Settings.ini.Folder", "Settings.ini.Linked",
-                                             "Settings.ini.Xy-2Ab", "Settings.ini.Xy12A",  "Settings.ini.Xy12Abc",
-                                             "Settings.ini.bak",    "settings.ini.Xy12Ab"};
-
-} // namespace
-
-TEST_F(IniFileTest, AnUpdateRemovesWhatAnInterruptedOneLeft)
-{
-    PlantLeftovers(Folder);
-    TMemIniFile ini(Folder.PathOf("Settings.ini"));
-    ini.WriteString("Settings", "Values", "1");
-    ini.UpdateFile();
-    std::vector<std::string> expected = LookAlikes;
-    expected.push_back("Settings.ini");
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Folder.Names(), expected);
-    EXPECT_EQ(Folder.Read("Settings.ini.bak"), "mine");
-}
-
-TEST_F(IniFileTest, RemovingLeftoversWithoutASettingsFile)
-{
-    PlantLeftovers(Folder);
-    TMemIniFile::RemoveStaleTemporaries(Folder.PathOf("Settings.ini"));
-    EXPECT_EQ(Folder.Names(), LookAlikes);
-    TMemIniFile::RemoveStaleTemporaries(Folder.PathOf("Gone/Settings.ini")); // nothing to do, no failure
-}
-
-// The clean-up only works while its pattern is the one the writer really uses: watch the
-// folder while the file is replaced and check every name that appears in it.
-TEST_F(IniFileTest, TheWritersTemporariesAreTheOnesCleanedUp)
-{
-    Folder.Write("Settings.ini", "[Settings]\r\nValues=1\r\n");
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, Folder.Folder().c_str(), IN_CREATE | IN_MOVED_FROM), 0);
-    TMemIniFile ini(Folder.PathOf("Settings.ini"));
-    ini.WriteString("Settings", "Values", "2");
-    ini.UpdateFile();
-
-    std::set<std::string> seen;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
-        for (char* at = buffer; at < buffer + n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->len > 0) {
-                seen.insert(event->name);
-            }
-            at += sizeof(inotify_event) + event->len;
+    for (const bool atStart : {true, false}) {
+        const TTempFolder folder;
+        folder.Write("Settings.ini", "[Settings]\r\nValues=1\r\n\r\n");
+        const TLookAlikes lookAlikes(folder);
+        const std::string path = folder.PathOf("Settings.ini");
+        TMemIniFile ini(path);
+        ini.WriteString("Settings", "Values", "2");
+        KillSaveAt(TReplaceStage::rsFlushed, [&] { ini.UpdateFile(); });
+        ASSERT_EQ(lookAlikes.Others({"Settings.ini"}).size(), 1u);
+        if (atStart) {
+            TMemIniFile::RemoveStaleTemporaries(path);
+        } else {
+            ini.UpdateFile();
         }
-    }
-    close(watch);
-    seen.erase("Settings.ini");
-    ASSERT_FALSE(seen.empty()) << "the file was replaced without a temporary beside it";
-    for (const std::string& name : seen) {
-        EXPECT_TRUE(TMemIniFile::IsTemporaryName(name, Folder.PathOf("Settings.ini"))) << name;
+        EXPECT_EQ(lookAlikes.Others({"Settings.ini"}), std::vector<std::string>{}) << atStart;
+        lookAlikes.ExpectIntact(atStart ? "start" : "update");
+        EXPECT_EQ(folder.Read("Settings.ini"), atStart ? "[Settings]\r\nValues=1\r\n\r\n" : ini.Text());
     }
 }
