@@ -15,6 +15,7 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "app/StatisticsStore.h"
+#include "app/WindowPosition.h"
 #include "app/ZoomControl.h"
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
@@ -337,13 +338,13 @@ void TGameForm::ApplyPosition(const TSettingsValues& values)
         return;
     }
     if (values.Top) {
-        move(*values.Left, *values.Top);
+        move(HeldWindowPosition(*values.Left, *values.Top));
         return;
     }
     // Only the left edge was read: the top is where the system puts a new window, which is
     // known only once the native window exists (before that, pos() says 0).
     winId();
-    move(*values.Left, pos().y());
+    move(HeldWindowCoordinate(*values.Left), pos().y());
 }
 
 void TGameForm::SaveSettings()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -57,8 +58,11 @@ TEST_F(GameFormSettingsTest, TheFileFoundAtStartIsApplied)
         {"[Settings]\r\nValues=4,-1,0,-1,-20,15,\r\n", {4, true, false, true}, true, {-20, 15}},
         {"[Settings]\r\nValues=5,0,0,0,130,90,\r\n", {5, false, false, false}, false, {}},
         {"[settings]\nVALUES = 99 , TRUE , false , 1 , 50, 60\n", {12, true, false, true}, true, {50, 60}},
+        // Qt's geometry cannot hold the ends of the 32-bit range: held at its own bound
         {"[Settings]\r\nValues=6,-1,-1,-1,-2147483648,-2147483648,\r\n", {6, true, true, true}, true,
-         {INT32_MIN, INT32_MIN}},
+         {-16777215, -16777215}},
+        {"[Settings]\r\nValues=1,0,0,-1,2147483647,2147483647,\r\n", {1, false, false, true}, true,
+         {16777215, 16777215}},
         {"[Settings]\r\nValues=3,yes,0,0\r\n", {3, true, true, true}, false, {}},
         {"[Other]\r\nValues=2,0,0,0\r\n", {6, true, true, true}, false, {}},
     };
@@ -228,4 +232,25 @@ TEST_F(GameFormSettingsTest, LeftoversOfAnInterruptedSaveGoAtTheNextStart)
     Open();
     EXPECT_EQ(Pattern().FCount, 5);
     EXPECT_EQ(Folder.Names(), (std::vector<std::string>{"Settings.ini", "Settings.ini.old"}));
+}
+
+// A position at the ends of the 32-bit range must go through showing the window, the zoom's
+// fit check and saving without overflow; the sanitizer build stops at the first one.
+TEST_F(GameFormSettingsTest, ExtremePositionsGoThroughAWholeRun)
+{
+    for (const char* at : {"2147483647,2147483647", "-2147483648,-2147483648", "2147483647,-2147483648"}) {
+        TTempFolder folder;
+        folder.Write("Settings.ini", std::string("[Settings]\r\nValues=6,-1,-1,-1,") + at + ",\r\nZoom=2\r\n");
+        Open(folder.Folder());
+        Form->show();
+        QApplication::processEvents();
+        emit Find<QMenu>("Zoom_MenuItem")->aboutToShow();
+        Click("Zoom2_MenuItem");
+        const QRect frame = Form->frameGeometry();
+        EXPECT_LE(std::abs(frame.left()), 16777215) << at;
+        EXPECT_LE(std::abs(frame.top()), 16777215) << at;
+        Form.reset();
+        const std::string saved = folder.Read("Settings.ini");
+        EXPECT_EQ(saved.rfind("[Settings]\r\nValues=6,-1,-1,-1,", 0), 0u) << saved;
+    }
 }
