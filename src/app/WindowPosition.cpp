@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include <QGuiApplication>
 #include <QWidget>
 
 static_assert(MaxWindowCoordinate == QWIDGETSIZE_MAX);
+
+TPositionAccess PlatformPositionAccess(std::string_view platformName)
+{
+    return platformName.starts_with("wayland") ? paHidden : paShown;
+}
+
+TPositionAccess CurrentPositionAccess()
+{
+    return PlatformPositionAccess(QGuiApplication::platformName().toStdString());
+}
 
 int32_t HeldWindowCoordinate(int32_t coordinate)
 {

@@ -1,8 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include <QPoint>
+
+// What the window system lets a program know of where its windows are.
+enum TPositionAccess {
+    // It says where a window is and puts it where the program asks.
+    paShown,
+    // It does neither: a position Qt reports is made up, and moving a window does nothing.
+    paHidden,
+};
+
+// The access that Qt's platform plugin `platformName` gives: Wayland ("wayland",
+// "wayland-egl", ...) hides positions; every other platform shows them.
+TPositionAccess PlatformPositionAccess(std::string_view platformName);
+
+// The access of the platform this run uses; needs the application object.
+TPositionAccess CurrentPositionAccess();
 
 // How far from the origin a window's corner may go: Qt's own bound for a widget's size. Qt
 // keeps a window's edges as plain ints and works them through frame margins and the screen's

@@ -16,8 +16,8 @@
 
 static_assert(MaxZoom - MinZoom + 1 == 4, "one menu item per level");
 
-TZoomControl::TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QAction* before)
-    : QObject(&window), FWindow(window), FBox(box), FWanted(box.Zoom())
+TZoomControl::TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QAction* before, bool placesWindow)
+    : QObject(&window), FWindow(window), FBox(box), FPlacesWindow(placesWindow), FWanted(box.Zoom())
 {
     FAvailableArea = [this] { return ScreenArea(); };
     BuildMenu(options, before);
@@ -79,7 +79,7 @@ bool TZoomControl::SetZoom(int zoom)
     }
     FWanted = zoom;
     Apply(zoom);
-    if (FWindow.isVisible()) {
+    if (FWindow.isVisible() && FPlacesWindow) {
         FWindow.move(KeptInside(FWindow.frameGeometry(), FAvailableArea()));
     }
     return true;

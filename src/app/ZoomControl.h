@@ -23,8 +23,9 @@ class TGameBox;
 class TZoomControl : public QObject {
 public:
     // Puts the submenu into `options` before `before`, and the keys onto `window`, which
-    // holds `box` with the menu bar above it.
-    TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QAction* before);
+    // holds `box` with the menu bar above it. `placesWindow`: the window system lets the game
+    // move its window, so a grown window can be moved back onto the screen.
+    TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QAction* before, bool placesWindow = true);
 
     // The level shown.
     int Zoom() const;
@@ -57,6 +58,7 @@ private:
 
     QWidget& FWindow;
     TGameBox& FBox;
+    bool FPlacesWindow;
     int FWanted;
     QMenu* FMenu = nullptr;
     QActionGroup* FGroup = nullptr;

@@ -2,8 +2,25 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "app/WindowPosition.h"
+
+TEST(WindowPositionTest, OnlyWaylandHidesThePosition)
+{
+    struct Case {
+        std::string platform;
+        TPositionAccess access;
+    } cases[] = {
+        {"wayland", paHidden}, {"wayland-egl", paHidden}, {"wayland-xcomposite-glx", paHidden},
+        {"xcb", paShown},      {"offscreen", paShown},    {"minimal", paShown},
+        {"eglfs", paShown},    {"", paShown},             {"Wayland", paShown}, // Qt's names are lower case
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlatformPositionAccess(c.platform), c.access) << c.platform;
+    }
+    EXPECT_EQ(CurrentPositionAccess(), paShown) << "the tests' offscreen platform";
+}
 
 TEST(WindowPositionTest, EveryStoredCoordinateComesOutInQtsRange)
 {
