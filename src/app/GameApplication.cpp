@@ -18,6 +18,7 @@
 #include "platform/NativeWindowWatch.h"
 #include "platform/Paths.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WaylandLossHook.h"
 
 std::string ExceptionMessage(const std::exception_ptr& error)
 {
@@ -78,6 +79,7 @@ void PlayUntilClosed(TGameApplication& app)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &GameForm,
                      [&GameForm](QSessionManager& /*manager*/) { GameForm.SaveSettings(); });
     TExitHook lastWords([&GameForm] { GameForm.SaveSettings(); });
+    TWaylandLossHook lastWordsOnWayland([&GameForm] { GameForm.SaveSettings(); });
     TNativeWindowWatch watch([&GameForm] { return static_cast<uintptr_t>(GameForm.internalWinId()); },
                              [&GameForm] { CloseGameWindow(GameForm); });
     GameForm.show();
