@@ -17,6 +17,7 @@
 #include "platform/ExitHook.h"
 #include "platform/NativeWindowWatch.h"
 #include "platform/Paths.h"
+#include "platform/PixelRatioPolicy.h"
 #include "platform/TerminationSignals.h"
 #include "platform/WaylandLossHook.h"
 
@@ -111,6 +112,7 @@ int RunGame(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
     std::unique_ptr<TGameApplication> app;
+    UseWholeDevicePixelRatios();
     try {
         app = std::make_unique<TGameApplication>(qtArgc, qtArgv);
         PlayUntilClosed(*app);

@@ -65,3 +65,14 @@ TEST(ZoomFitTest, KeepingInsideHoldsForEveryPosition)
     const QRect far(QPoint(hi - 99, lo), QPoint(hi, lo + 99));
     EXPECT_EQ(KeptInside(QRect(0, 0, 100, 100), far), QPoint(hi - 99, lo)) << "a screen at the far ends";
 }
+
+TEST(ZoomFitTest, AtAWholeRatioTheWindowIsTheZoomedBoardAndWhatSurroundsIt)
+{
+    const QSize around(6, 31);
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            EXPECT_EQ(WindowSizeAt(zoom, ratio, around), QSize(448, 344) * zoom + around)
+                << "zoom " << zoom << " at " << ratio;
+        }
+    }
+}
