@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xdotool x11-apps x11-utils imagemagick
+  weston qt6-wayland
   desktop-file-utils python3
   librsvg2-bin appstream groff-base
   dpkg-dev file lintian strace

@@ -17,7 +17,9 @@
 #include "platform/ExitHook.h"
 #include "platform/NativeWindowWatch.h"
 #include "platform/Paths.h"
+#include "platform/PixelRatioPolicy.h"
 #include "platform/TerminationSignals.h"
+#include "platform/WaylandLossHook.h"
 
 std::string ExceptionMessage(const std::exception_ptr& error)
 {
@@ -78,6 +80,7 @@ void PlayUntilClosed(TGameApplication& app)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &GameForm,
                      [&GameForm](QSessionManager& /*manager*/) { GameForm.SaveSettings(); });
     TExitHook lastWords([&GameForm] { GameForm.SaveSettings(); });
+    TWaylandLossHook lastWordsOnWayland([&GameForm] { GameForm.SaveSettings(); });
     TNativeWindowWatch watch([&GameForm] { return static_cast<uintptr_t>(GameForm.internalWinId()); },
                              [&GameForm] { CloseGameWindow(GameForm); });
     GameForm.show();
@@ -109,6 +112,7 @@ int RunGame(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
     std::unique_ptr<TGameApplication> app;
+    UseWholeDevicePixelRatios();
     try {
         app = std::make_unique<TGameApplication>(qtArgc, qtArgv);
         PlayUntilClosed(*app);

@@ -52,8 +52,9 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder)
 {
 }
 
-TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings)
-    : QMainWindow(owner), FFolder(folder), FSettingsLocation(std::move(settings)),
+TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings,
+                     TPositionAccess positions)
+    : QMainWindow(owner), FPositionAccess(positions), FFolder(folder), FSettingsLocation(std::move(settings)),
       FUi(std::make_unique<Ui::GameForm>())
 {
     FOpenDocument = [this](const std::string& path, std::function<void()> failed) {
@@ -74,7 +75,8 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocatio
     BuildPlayField();
     LoadSettings();
     TStatisticsStore(StatisticsFilePath()).Load(FStatistics);
-    FZoom = std::make_unique<TZoomControl>(*this, *FGameBox, *FUi->Options_MenuItem, FUi->N5);
+    FZoom = std::make_unique<TZoomControl>(*this, *FGameBox, *FUi->Options_MenuItem, FUi->N5,
+                                           FPositionAccess == paShown);
     FZoom->Load(FSettingsLocation.ReadFrom);
     FGameBox->SetState(gsTitle);
 }
@@ -327,7 +329,11 @@ void TGameForm::LoadSettings()
     FGameBox->FClouds->FVisible = values.ShowClouds;
     FGameBox->FSound->FEnabled = values.PlaySound;
     FRestorePosition = values.RestorePosition;
-    ApplyPosition(values);
+    if (FPositionAccess == paHidden) {
+        FStoredPosition = ReadStoredPosition(FSettingsLocation.ReadFrom);
+    } else {
+        ApplyPosition(values);
+    }
     UpdateChecks();
 }
 
@@ -337,19 +343,28 @@ void TGameForm::ApplyPosition(const TSettingsValues& values)
         return;
     }
     if (values.Top) {
-        move(*values.Left, *values.Top);
+        move(HeldWindowPosition(*values.Left, *values.Top));
         return;
     }
     // Only the left edge was read: the top is where the system puts a new window, which is
     // known only once the native window exists (before that, pos() says 0).
     winId();
-    move(*values.Left, pos().y());
+    move(HeldWindowCoordinate(*values.Left), pos().y());
+}
+
+bool TGameForm::WriteSettings(std::string& error) const
+{
+    if (FPositionAccess == paHidden) {
+        return WriteSettingsWithStoredPosition(FSettingsLocation.FilePath(), CurrentSettings(), FStoredPosition,
+                                               &error);
+    }
+    return WriteSettingsFile(FSettingsLocation.FilePath(), CurrentSettings(), &error);
 }
 
 void TGameForm::SaveSettings()
 {
     std::string error;
-    if (!WriteSettingsFile(FSettingsLocation.FilePath(), CurrentSettings(), &error)) {
+    if (!WriteSettings(error)) {
         // The player keeps playing; the line tells whoever looks why the options are gone.
         std::replace_if(error.begin(), error.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), error.c_str());

@@ -9,6 +9,8 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
+#include "app/StoredPosition.h"
+#include "app/WindowPosition.h"
 #include "game/GameStatistics.h"
 #include "platform/ImageList.h"
 #include "platform/Paths.h"
@@ -29,7 +31,10 @@ public:
     // `folder` holds the help folder and ends in its separator; the settings are kept where
     // ChooseSettingsLocation finds room for them, beside the help folder when it can.
     explicit TGameForm(QWidget* owner = nullptr, const std::string& folder = ExecutableFolder());
-    TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings);
+    // `positions` says whether the window system shows the window's position; where it hides
+    // it, the window is never moved and the position entries of the file are written back.
+    TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings,
+              TPositionAccess positions = CurrentPositionAccess());
     ~TGameForm() override;
 
     void UpdateMenuState(TObject* sender);
@@ -48,6 +53,10 @@ public:
 
     TGameBox* FGameBox = nullptr;
     bool FRestorePosition = true;
+    TPositionAccess FPositionAccess = paShown;
+    // The position entries as the settings file held them at the start; kept only where the
+    // window system hides the position.
+    TStoredPosition FStoredPosition;
     // Where the help folder is: the executable's own folder in the game.
     std::string FFolder;
     // Where the settings file is read and written; chosen once, before the window reads it.
@@ -77,6 +86,7 @@ private:
     void SetIcon();
     TSettingsValues CurrentSettings() const;
     void ApplyPosition(const TSettingsValues& values);
+    bool WriteSettings(std::string& error) const;
     void ShowPopup(const QPoint& at);
     void ShowPopupFromKeyboard();
     void ChangeRectangleCount();

@@ -16,8 +16,8 @@
 
 static_assert(MaxZoom - MinZoom + 1 == 4, "one menu item per level");
 
-TZoomControl::TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QAction* before)
-    : QObject(&window), FWindow(window), FBox(box)
+TZoomControl::TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QAction* before, bool placesWindow)
+    : QObject(&window), FWindow(window), FBox(box), FPlacesWindow(placesWindow), FWanted(box.Zoom())
 {
     FAvailableArea = [this] { return ScreenArea(); };
     BuildMenu(options, before);
@@ -77,8 +77,9 @@ bool TZoomControl::SetZoom(int zoom)
         UpdateItems();
         return zoom == Zoom();
     }
+    FWanted = zoom;
     Apply(zoom);
-    if (FWindow.isVisible()) {
+    if (FWindow.isVisible() && FPlacesWindow) {
         FWindow.move(KeptInside(FWindow.frameGeometry(), FAvailableArea()));
     }
     return true;
@@ -105,17 +106,18 @@ void TZoomControl::Refit()
 {
     // The box follows its screen's scale on its own; the window has to follow the box.
     FWindow.adjustSize();
-    Apply(std::min(Zoom(), LargestFittingZoom()));
+    Apply(std::min(FWanted, LargestFittingZoom()));
 }
 
 void TZoomControl::Load(const std::string& settingsFile)
 {
-    Apply(ReadZoomSetting(settingsFile, LargestFittingZoom()));
+    FWanted = ReadZoomSetting(settingsFile);
+    Apply(std::min(FWanted, LargestFittingZoom()));
 }
 
 void TZoomControl::Save(const std::string& settingsFile) const
 {
-    WriteZoomSetting(settingsFile, Zoom());
+    WriteZoomSetting(settingsFile, FWanted);
 }
 
 bool TZoomControl::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "app/ZoomFit.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/BoardScale.h"
 #include "platform/Types.h"
@@ -22,9 +23,22 @@ int LargestFittingZoom(const QSize& available, double ratio, const QSize& around
     return MinZoom;
 }
 
+namespace {
+
+// One axis of KeptInside, from the rectangles' edges (last pixels included). In 64 bits:
+// edges anywhere in the 32-bit range give lengths and differences beyond it. The result lies
+// between the frame's start and the area's start, so it fits in 32 bits again.
+int KeptInsideOnAxis(int frameFirst, int frameLast, int areaFirst, int areaLast)
+{
+    const int64_t length = int64_t{frameLast} - frameFirst + 1;
+    const int64_t start = std::max(std::min(int64_t{frameFirst}, int64_t{areaLast} + 1 - length), int64_t{areaFirst});
+    return static_cast<int>(start);
+}
+
+} // namespace
+
 QPoint KeptInside(const QRect& frame, const QRect& available)
 {
-    const int left = std::max(std::min(frame.left(), available.right() + 1 - frame.width()), available.left());
-    const int top = std::max(std::min(frame.top(), available.bottom() + 1 - frame.height()), available.top());
-    return {left, top};
+    return {KeptInsideOnAxis(frame.left(), frame.right(), available.left(), available.right()),
+            KeptInsideOnAxis(frame.top(), frame.bottom(), available.top(), available.bottom())};
 }

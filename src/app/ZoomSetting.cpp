@@ -1,6 +1,5 @@
 #include "app/ZoomSetting.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "app/AppTexts.h"
@@ -10,46 +9,47 @@
 
 const std::string ZoomKey = "Zoom";
 
-int ZoomFromText(const std::optional<std::string>& text, int largestFitting)
+namespace {
+
+std::optional<std::string> StoredText(const TMemIniFile& ini)
 {
-    const int largest = std::clamp(largestFitting, MinZoom, MaxZoom);
-    if (!text) {
-        return MinZoom;
+    if (!ini.ValueExists(SettingsSection, ZoomKey)) {
+        return std::nullopt;
     }
-    const std::optional<int32_t> zoom = StrToInt(*text);
-    return zoom && *zoom >= MinZoom && *zoom <= largest ? *zoom : largest;
+    return ini.ReadString(SettingsSection, ZoomKey, "");
 }
 
-int ReadZoomSetting(const std::string& fileName, int largestFitting)
+} // namespace
+
+int ZoomFromText(const std::optional<std::string>& text)
 {
-    std::optional<std::string> text;
+    const std::optional<int32_t> zoom = text ? StrToInt(*text) : std::nullopt;
+    return zoom && *zoom >= MinZoom && *zoom <= MaxZoom ? *zoom : MinZoom;
+}
+
+int ReadZoomSetting(const std::string& fileName)
+{
     try {
-        const TMemIniFile ini(fileName);
-        if (ini.ValueExists(SettingsSection, ZoomKey)) {
-            text = ini.ReadString(SettingsSection, ZoomKey, "");
-        }
+        return ZoomFromText(StoredText(TMemIniFile(fileName)));
     } catch (...) {
         // Unreadable: as if the key were not there.
+        return MinZoom;
     }
-    return ZoomFromText(text, largestFitting);
 }
 
 bool WriteZoomSetting(const std::string& fileName, int zoom)
 {
     try {
         TMemIniFile ini(fileName);
-        const bool stored = ini.ValueExists(SettingsSection, ZoomKey);
-        if (ClampZoom(zoom) == MinZoom) {
-            if (!stored) {
-                return true;
-            }
+        const std::optional<std::string> stored = StoredText(ini);
+        const int level = ClampZoom(zoom);
+        if (ZoomFromText(stored) == level) {
+            return true;
+        }
+        if (level == MinZoom) {
             ini.DeleteKey(SettingsSection, ZoomKey);
         } else {
-            const std::string text = IntToStr(ClampZoom(zoom));
-            if (stored && ini.ReadString(SettingsSection, ZoomKey, "") == text) {
-                return true;
-            }
-            ini.WriteString(SettingsSection, ZoomKey, text);
+            ini.WriteString(SettingsSection, ZoomKey, IntToStr(level));
         }
         ini.UpdateFile();
         return true;

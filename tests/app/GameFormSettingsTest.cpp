@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "app/GameFormFixture.h"
+#include "app/ZoomControl.h"
 #include "platform/DocumentOpener.h"
 
 namespace {
@@ -57,8 +59,11 @@ TEST_F(GameFormSettingsTest, TheFileFoundAtStartIsApplied)
         {"[Settings]\r\nValues=4,-1,0,-1,-20,15,\r\n", {4, true, false, true}, true, {-20, 15}},
         {"[Settings]\r\nValues=5,0,0,0,130,90,\r\n", {5, false, false, false}, false, {}},
         {"[settings]\nVALUES = 99 , TRUE , false , 1 , 50, 60\n", {12, true, false, true}, true, {50, 60}},
+        // Qt's geometry cannot hold the ends of the 32-bit range: held at its own bound
         {"[Settings]\r\nValues=6,-1,-1,-1,-2147483648,-2147483648,\r\n", {6, true, true, true}, true,
-         {INT32_MIN, INT32_MIN}},
+         {-16777215, -16777215}},
+        {"[Settings]\r\nValues=1,0,0,-1,2147483647,2147483647,\r\n", {1, false, false, true}, true,
+         {16777215, 16777215}},
         {"[Settings]\r\nValues=3,yes,0,0\r\n", {3, true, true, true}, false, {}},
         {"[Other]\r\nValues=2,0,0,0\r\n", {6, true, true, true}, false, {}},
     };
@@ -238,4 +243,96 @@ TEST_F(GameFormSettingsTest, LeftoversOfAnInterruptedSaveGoAtTheNextStart)
     for (const std::string& name : players) {
         EXPECT_EQ(Folder.Read(name), "kept") << name;
     }
+}
+
+// A position at the ends of the 32-bit range must go through showing the window, the zoom's
+// fit check and saving without overflow; the sanitizer build stops at the first one.
+TEST_F(GameFormSettingsTest, ExtremePositionsGoThroughAWholeRun)
+{
+    for (const char* at : {"2147483647,2147483647", "-2147483648,-2147483648", "2147483647,-2147483648"}) {
+        TTempFolder folder;
+        folder.Write("Settings.ini", std::string("[Settings]\r\nValues=6,-1,-1,-1,") + at + ",\r\nZoom=2\r\n");
+        Open(folder.Folder());
+        Form->show();
+        QApplication::processEvents();
+        emit Find<QMenu>("Zoom_MenuItem")->aboutToShow();
+        Click("Zoom2_MenuItem");
+        const QRect frame = Form->frameGeometry();
+        EXPECT_LE(std::abs(frame.left()), 16777215) << at;
+        EXPECT_LE(std::abs(frame.top()), 16777215) << at;
+        Form.reset();
+        const std::string saved = folder.Read("Settings.ini");
+        EXPECT_EQ(saved.rfind("[Settings]\r\nValues=6,-1,-1,-1,", 0), 0u) << saved;
+    }
+}
+
+namespace {
+
+// The window system hides where the window is, as Wayland does.
+class GameFormHiddenPositionTest : public GameFormSettingsTest {
+protected:
+    void OpenHidden(const TTempFolder& folder)
+    {
+        Open(std::make_unique<TGameForm>(nullptr, folder.Folder(), ChooseSettingsLocation(folder.Folder()), paHidden));
+    }
+};
+
+} // namespace
+
+TEST_F(GameFormHiddenPositionTest, ThePositionEntriesGoBackAsTheyStood)
+{
+    struct Case {
+        const char* file; // nullptr: no file
+        const char* saved;
+    } cases[] = {
+        {"[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n", "6,0,-1,-1,120,80,"},
+        {"[Settings]\r\nValues=6,-1,-1,0,120,80,\r\n", "6,0,-1,0,120,80,"}, // not read, kept all the same
+        {"[Settings]\r\nValues=3,-1,0,-1,$50, -0x10\r\n", "3,0,0,-1,$50,-0x10,"},
+        {"[Settings]\r\nValues=6,-1,-1,-1,2147483647,-2147483648,\r\n", "6,0,-1,-1,2147483647,-2147483648,"},
+        {"[Settings]\r\nValues=6,-1,-1,-1,77\r\n", "6,0,-1,-1,77,,"},
+        {"[Settings]\r\nValues=6,-1,-1,-1,x,y,\r\n", "6,0,-1,-1,x,y,"},
+        {"[Settings]\r\nValues=5,0,0,0\r\n", "5,-1,0,0,,,"},
+        {nullptr, "6,0,-1,-1,,,"}, // a made-up position would move the window the next time
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.file != nullptr ? c.file : "no file";
+        TTempFolder folder;
+        if (c.file != nullptr) {
+            folder.Write("Settings.ini", c.file);
+        }
+        OpenHidden(folder);
+        EXPECT_FALSE(Form->testAttribute(Qt::WA_Moved)) << what;
+        Click("ShowClouds_MenuItem");
+        Form->move(-3, -30); // what Qt makes up where it cannot know
+        Form.reset();
+        EXPECT_EQ(folder.Read("Settings.ini"), std::string("[Settings]\r\nValues=") + c.saved + "\r\n\r\n") << what;
+    }
+}
+
+TEST_F(GameFormHiddenPositionTest, ZoomingNeitherMovesTheWindowNorChangesTheEntries)
+{
+    TTempFolder folder;
+    folder.Write("Settings.ini", "[Settings]\r\nValues=6,-1,-1,-1,900,700,\r\n");
+    OpenHidden(folder);
+    Form->FZoom->FAvailableArea = [] { return QRect(0, 0, 1400, 1100); };
+    ShowActive();
+    // Where Qt believes the window is; shown, a window there would be moved back in at 2x.
+    Form->move(900, 700);
+    Click("Zoom2_MenuItem");
+    EXPECT_EQ(Box().Zoom(), 2);
+    EXPECT_EQ(Form->pos(), QPoint(900, 700));
+    Form.reset();
+    EXPECT_EQ(folder.Read("Settings.ini"), "[Settings]\r\nValues=6,-1,-1,-1,900,700,\r\nZoom=2\r\n\r\n");
+}
+
+TEST_F(GameFormHiddenPositionTest, TheEntriesComeFromTheFileReadAndGoToTheFileWritten)
+{
+    Folder.Write("Settings.ini", "[Settings]\r\nValues=3,0,-1,-1,40,50,\r\n");
+    const std::string home = Folder.PathOf("home/quillory/");
+    Open(std::make_unique<TGameForm>(nullptr, Folder.Folder(), TSettingsLocation{home, Folder.PathOf("Settings.ini")},
+                                     paHidden));
+    EXPECT_FALSE(Form->testAttribute(Qt::WA_Moved));
+    Form.reset();
+    EXPECT_EQ(Folder.Read("home/quillory/Settings.ini"), "[Settings]\r\nValues=3,0,-1,-1,40,50,\r\n\r\n");
+    EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=3,0,-1,-1,40,50,\r\n");
 }

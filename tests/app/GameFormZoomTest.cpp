@@ -174,3 +174,56 @@ TEST_F(GameFormZoomTest, TheNextStartShowsTheSavedLevelWhereItFits)
         ExpectZoom(c.zoom);
     }
 }
+
+// The player's choice outlives a run on a screen too small for it.
+TEST_F(GameFormZoomTest, TheChosenLevelIsKeptWhereItDoesNotFit)
+{
+    struct Case {
+        const char* what;
+        const char* stored;
+        int fits; // the largest level the screen holds
+        std::vector<const char*> clicks;
+        int shown;
+        const char* saved; // the Zoom line, or "" for none
+    } cases[] = {
+        {"4x on a screen for 2x", "Zoom=4\r\n", 2, {}, 2, "Zoom=4\r\n"},
+        {"3x on a screen for 1x only", "Zoom=3\r\n", 1, {}, 1, "Zoom=3\r\n"},
+        {"another level picked", "Zoom=4\r\n", 2, {"Zoom1_MenuItem", "Zoom2_MenuItem"}, 2, "Zoom=2\r\n"},
+        {"1x picked", "Zoom=4\r\n", 2, {"Zoom1_MenuItem"}, 1, ""},
+        {"a level that does not fit is no choice", "Zoom=4\r\n", 2, {"Zoom3_MenuItem"}, 2, "Zoom=4\r\n"},
+        {"no level at all reads as 1x", "Zoom=9\r\n", 4, {}, 1, "Zoom=9\r\n"},
+        {"nor does a level that is no whole number", "Zoom=2.5\r\n", 4, {}, 1, "Zoom=2.5\r\n"},
+    };
+    for (const Case& c : cases) {
+        TTempFolder folder;
+        const std::string values = "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n";
+        folder.Write("Settings.ini", values + c.stored);
+        Open(folder.Folder());
+        Screen(WindowAt(c.fits));
+        Form->FZoom->Load(folder.PathOf("Settings.ini"));
+        for (const char* name : c.clicks) {
+            Click(name);
+        }
+        EXPECT_EQ(Box().Zoom(), c.shown) << c.what;
+        Form->move(120, 80);
+        Form.reset();
+        EXPECT_EQ(folder.Read("Settings.ini"), values + c.saved + "\r\n") << c.what;
+    }
+}
+
+TEST_F(GameFormZoomTest, AScreenWithRoomShowsTheChosenLevelAgain)
+{
+    TTempFolder folder;
+    folder.Write("Settings.ini", "[Settings]\r\nValues=6,-1,-1,-1,0,0,\r\nZoom=3\r\n");
+    Open(folder.Folder());
+    Screen(WindowAt(2));
+    Form->FZoom->Load(folder.PathOf("Settings.ini"));
+    ExpectZoom(2);
+    Screen({4000, 3000});
+    Form->show(); // the window is fitted again whenever it is shown or changes screen
+    ExpectZoom(3);
+    Click("Zoom2_MenuItem");
+    Form->hide();
+    Form->show();
+    ExpectZoom(2);
+}

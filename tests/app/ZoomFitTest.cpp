@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/ZoomFit.h"
 
 TEST(ZoomFitTest, LargestLevelWhoseWindowFits)
@@ -40,4 +42,37 @@ TEST(ZoomFitTest, AWindowIsKeptInsideTheScreen)
         EXPECT_EQ(KeptInside(c.frame, screen), c.at) << c.frame.x() << "," << c.frame.y();
     }
     EXPECT_EQ(KeptInside({2000, 100, 300, 300}, QRect(1920, 0, 1280, 1024)), QPoint(2000, 100)) << "second screen";
+}
+
+// A window restored from the settings file can sit anywhere in the 32-bit range; bringing it
+// back onto the screen must not overflow on the way (the sanitizer build stops at once).
+TEST(ZoomFitTest, KeepingInsideHoldsForEveryPosition)
+{
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    const QRect screen(0, 0, 1000, 800);
+    struct Case {
+        QRect frame; // from its edges, so that no width is computed on the way in
+        QPoint at;
+    } cases[] = {
+        {QRect(QPoint(hi - 499, hi - 399), QPoint(hi, hi)), {500, 400}},
+        {QRect(QPoint(lo, lo), QPoint(lo + 499, lo + 399)), {0, 0}},
+        {QRect(QPoint(lo, lo), QPoint(hi, hi)), {0, 0}}, // wider than any int
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeptInside(c.frame, screen), c.at) << c.frame.left() << "," << c.frame.top();
+    }
+    const QRect far(QPoint(hi - 99, lo), QPoint(hi, lo + 99));
+    EXPECT_EQ(KeptInside(QRect(0, 0, 100, 100), far), QPoint(hi - 99, lo)) << "a screen at the far ends";
+}
+
+TEST(ZoomFitTest, AtAWholeRatioTheWindowIsTheZoomedBoardAndWhatSurroundsIt)
+{
+    const QSize around(6, 31);
+    for (const double ratio : {1.0, 2.0, 3.0}) {
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            EXPECT_EQ(WindowSizeAt(zoom, ratio, around), QSize(448, 344) * zoom + around)
+                << "zoom " << zoom << " at " << ratio;
+        }
+    }
 }

@@ -11,21 +11,17 @@ TEST(ZoomSettingTest, TextToLevel)
 {
     struct Case {
         std::optional<std::string> text;
-        int largestFitting;
         int zoom;
     } cases[] = {
-        {std::nullopt, 4, 1}, // no key: never zoomed
-        {"1", 4, 1},          {"2", 4, 2},    {"4", 4, 4},      {" 3", 4, 3},   {"$3", 4, 3},
-        // beyond what fits now, or beyond what there is
-        {"4", 2, 2},          {"3", 1, 1},    {"5", 4, 4},      {"99999999999", 3, 3},
-        // not a level at all
-        {"0", 3, 3},          {"-1", 3, 3},   {"two", 3, 3},    {"", 2, 2},     {"2x", 4, 4},   {"2.0", 4, 4},
-        // the screen's answer is kept in range too
-        {"2", 0, 1},          {"abc", -5, 1}, {"abc", 9, 4},
+        {std::nullopt, 1}, // no key: never zoomed
+        {"1", 1},          {"2", 2},       {"4", 4},      {" 3", 3},     {"$3", 3},     {"0x2", 2},
+        // no level there is: 1x, never whatever happens to fit
+        {"5", 1},          {"0", 1},       {"-1", 1},     {"99999999999", 1},
+        // no whole number
+        {"two", 1},        {"", 1},        {"2x", 1},     {"2.0", 1},    {"2,5", 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ZoomFromText(c.text, c.largestFitting), c.zoom)
-            << (c.text ? "\"" + *c.text + "\"" : "no key") << ", fitting " << c.largestFitting;
+        EXPECT_EQ(ZoomFromText(c.text), c.zoom) << (c.text ? "\"" + *c.text + "\"" : "no key");
     }
 }
 
@@ -39,7 +35,8 @@ TEST(ZoomSettingTest, ReadingTheFile)
         {"[Settings]\r\nValues=6,-1,-1,-1,0,0,\r\n", 1},
         {"[Settings]\r\nValues=6,-1,-1,-1,0,0,\r\nZoom=3\r\n", 3},
         {"[settings]\nZOOM = 2\n", 2},
-        {"[Settings]\nZoom=\n", 4},
+        {"[Settings]\nZoom=\n", 1},
+        {"[Settings]\nZoom=4\n", 4}, // whether it fits is the window's business
         {"[Other]\nZoom=2\n", 1},
     };
     for (const Case& c : cases) {
@@ -47,11 +44,11 @@ TEST(ZoomSettingTest, ReadingTheFile)
         if (c.file != nullptr) {
             folder.Write("Settings.ini", c.file);
         }
-        EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini"), 4), c.zoom) << (c.file ? c.file : "no file");
+        EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini")), c.zoom) << (c.file ? c.file : "no file");
     }
     TTempFolder folder;
     std::filesystem::create_directory(folder.Native("Settings.ini"));
-    EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini"), 4), 1) << "an unreadable file";
+    EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini")), 1) << "an unreadable file";
 }
 
 TEST(ZoomSettingTest, WritingTheFile)
@@ -71,6 +68,11 @@ TEST(ZoomSettingTest, WritingTheFile)
          "[Settings]\r\nZoom=4\r\nValues=1\r\n\r\n"},
         {"the same level is not written again, so nothing else changes", "; mine\r\n[Settings]\r\nZoom=3\r\n", 3,
          "; mine\r\n[Settings]\r\nZoom=3\r\n"},
+        {"nor is the same level in another form", "; mine\r\n[Settings]\r\nZoom=$3\r\n", 3,
+         "; mine\r\n[Settings]\r\nZoom=$3\r\n"},
+        {"a value that reads as 1x stays at 1x", "; mine\r\n[Settings]\r\nZoom=big\r\n", 1,
+         "; mine\r\n[Settings]\r\nZoom=big\r\n"},
+        {"and is replaced by any other level", "[Settings]\r\nZoom=big\r\n", 2, "[Settings]\r\nZoom=2\r\n\r\n"},
         {"1x with no file makes none", nullptr, 1, nullptr},
         {"2x with no file makes one", nullptr, 2, "[Settings]\r\nZoom=2\r\n\r\n"},
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QImage>
@@ -158,5 +159,39 @@ TEST(BoardViewTest, ZoomAndRatioAreKeptInRange)
         view.SetDevicePixelRatio(c.ratio);
         EXPECT_EQ(view.Zoom(), c.keptZoom);
         EXPECT_EQ(view.FieldSize(), c.field);
+    }
+}
+
+// The screen's scaling is rounded to a whole ratio (1 up to 150 %, 2 from 175 % to 200 %), so
+// the field is exactly the zoomed board and every device pixel of it shows the board: no
+// margin, no strip.
+TEST(BoardViewTest, AtAWholeRatioTheFieldIsExactlyTheZoomedBoard)
+{
+    for (const double ratio : {1.0, 2.0}) {
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", zoom " << zoom);
+            TBoardView view;
+            view.SetZoom(zoom);
+            view.SetDevicePixelRatio(ratio);
+            ASSERT_EQ(view.FieldSize(), QSize(BoardWidth, BoardHeight) * zoom);
+            ASSERT_EQ(view.Scale(), static_cast<int>(ratio) * zoom);
+
+            QImage field(view.FieldSize() * ratio, QImage::Format_RGB32);
+            field.fill(Untouched);
+            field.setDevicePixelRatio(ratio);
+            QPainter painter(&field);
+            view.Paint(painter, CodedBoard(), Margin);
+            painter.end();
+            const QPoint corner(field.width() - 1, field.height() - 1);
+            EXPECT_EQ(Decode(field.pixel(corner)), (TPoint{BoardWidth - 1, BoardHeight - 1}));
+            int notBoard = 0;
+            for (int y = 0; y < field.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(field.constScanLine(y));
+                notBoard += static_cast<int>(std::count_if(line, line + field.width(), [](QRgb pixel) {
+                    return pixel == Untouched || pixel == Margin.rgb();
+                }));
+            }
+            EXPECT_EQ(notBoard, 0);
+        }
     }
 }

@@ -1,0 +1,72 @@
+#include "app/StoredPosition.h"
+
+#include <exception>
+#include <vector>
+
+#include "app/AppTexts.h"
+#include "platform/CommaText.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+
+namespace {
+
+// Places of the position in the "Values" list, and how many entries the game writes.
+constexpr size_t LeftEntry = 4;
+constexpr size_t TopEntry = 5;
+constexpr size_t EntryCount = 7;
+
+} // namespace
+
+TStoredPosition StoredPositionOf(const std::string& valuesText)
+{
+    const std::vector<std::string> entries = SplitCommaText(valuesText);
+    TStoredPosition position;
+    if (entries.size() > LeftEntry) {
+        position.Left = entries[LeftEntry];
+    }
+    if (entries.size() > TopEntry) {
+        position.Top = entries[TopEntry];
+    }
+    return position;
+}
+
+TStoredPosition ReadStoredPosition(const std::string& fileName)
+{
+    try {
+        return StoredPositionOf(TMemIniFile(fileName).ReadString(SettingsSection, SettingsKey, ""));
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string WithStoredPosition(const std::string& valuesText, const TStoredPosition& position)
+{
+    std::vector<std::string> entries = SplitCommaText(valuesText);
+    if (entries.size() < EntryCount) {
+        entries.resize(EntryCount);
+    }
+    entries[LeftEntry] = position.Left;
+    entries[TopEntry] = position.Top;
+    return JoinCommaText(entries);
+}
+
+bool WriteSettingsWithStoredPosition(const std::string& fileName, const TSettingsValues& values,
+                                     const TStoredPosition& position, std::string* error)
+{
+    try {
+        CreateFolderOf(fileName);
+        TMemIniFile ini(fileName);
+        ini.WriteString(SettingsSection, SettingsKey, WithStoredPosition(SettingsText(values), position));
+        ini.UpdateFile();
+        return true;
+    } catch (const std::exception& e) {
+        if (error != nullptr) {
+            *error = std::string("cannot save settings: ") + e.what();
+        }
+    } catch (...) {
+        if (error != nullptr) {
+            *error = "cannot save settings: " + fileName;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,8 @@
+#include "platform/PixelRatioPolicy.h"
+
+#include <QGuiApplication>
+
+void UseWholeDevicePixelRatios()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
