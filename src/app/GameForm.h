@@ -29,7 +29,8 @@ class TZoomControl;
 class TGameForm : public QMainWindow, public TObject {
 public:
     // `folder` holds the help folder and ends in its separator; the settings are kept where
-    // ChooseSettingsLocation finds room for them, beside the help folder when it can.
+    // ChooseSettingsLocation puts them: beside the help folder in a copy that can be written,
+    // in the player's own folder for an installed game.
     explicit TGameForm(QWidget* owner = nullptr, const std::string& folder = ExecutableFolder());
     // `positions` says whether the window system shows the window's position; where it hides
     // it, the window is never moved and the position entries of the file are written back.

@@ -92,10 +92,15 @@ bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
 
 bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values, std::string* error)
 {
+    return WriteSettingsText(fileName, SettingsText(values), error);
+}
+
+bool WriteSettingsText(const std::string& fileName, const std::string& valuesText, std::string* error)
+{
     try {
         CreateFolderOf(fileName);
         TMemIniFile ini(fileName);
-        StoreSettingsIni(ini, values);
+        ini.WriteString(SettingsSection, SettingsKey, valuesText);
         ini.UpdateFile();
         return true;
     } catch (const std::exception& e) {

@@ -50,3 +50,6 @@ bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values);
 // left alone rather than overwritten. Never throws; returns false when nothing was written,
 // with one line naming the file and the reason in `error` when one is given.
 bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values, std::string* error = nullptr);
+
+// The same with the "Values" text given as it is to be written.
+bool WriteSettingsText(const std::string& fileName, const std::string& valuesText, std::string* error = nullptr);

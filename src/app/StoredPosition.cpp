@@ -1,12 +1,10 @@
 #include "app/StoredPosition.h"
 
-#include <exception>
 #include <vector>
 
 #include "app/AppTexts.h"
 #include "platform/CommaText.h"
 #include "platform/IniFile.h"
-#include "platform/Paths.h"
 
 namespace {
 
@@ -53,20 +51,5 @@ std::string WithStoredPosition(const std::string& valuesText, const TStoredPosit
 bool WriteSettingsWithStoredPosition(const std::string& fileName, const TSettingsValues& values,
                                      const TStoredPosition& position, std::string* error)
 {
-    try {
-        CreateFolderOf(fileName);
-        TMemIniFile ini(fileName);
-        ini.WriteString(SettingsSection, SettingsKey, WithStoredPosition(SettingsText(values), position));
-        ini.UpdateFile();
-        return true;
-    } catch (const std::exception& e) {
-        if (error != nullptr) {
-            *error = std::string("cannot save settings: ") + e.what();
-        }
-    } catch (...) {
-        if (error != nullptr) {
-            *error = "cannot save settings: " + fileName;
-        }
-    }
-    return false;
+    return WriteSettingsText(fileName, WithStoredPosition(SettingsText(values), position), error);
 }
