@@ -42,6 +42,17 @@ void CountPattern(const TEndedTry& ended, TCountStatistics& figures, TCountedPat
     patterns.Add(ended.Key, !perfect);
 }
 
+// A later try of a pattern counted unsolved; the file says whether it is still open, since a
+// reset may have closed it meanwhile.
+void SolveLater(const TEndedTry& ended, TCountStatistics& figures, TCountedPatterns& patterns)
+{
+    TCountedPatterns::TEntry* entry = patterns.Find(ended.Key);
+    if (ended.Misses <= 0 && entry != nullptr && entry->Open) {
+        entry->Open = false;
+        Solved(figures, ended.TryNumber);
+    }
+}
+
 } // namespace
 
 TCountStatistics& TGameStatistics::For(int32_t count)
@@ -84,24 +95,14 @@ void TGameStatistics::TryEnded(const TEndedTry& ended, TPatternProgress& progres
     }
     TCountStatistics& figures = For(ended.Count);
     TCountedPatterns& patterns = Patterns(ended.Count);
-    switch (progress.Standing) {
-    case TPatternStanding::psWaiting:
-        if (patterns.Contains(ended.Key)) {
-            progress.Standing = TPatternStanding::psReplayed;
-        } else {
-            progress.Standing = TPatternStanding::psCounted;
+    if (progress.Standing == TPatternStanding::psWaiting) {
+        const bool playedBefore = patterns.Contains(ended.Key);
+        progress.Standing = playedBefore ? TPatternStanding::psReplayed : TPatternStanding::psCounted;
+        if (!playedBefore) {
             CountPattern(ended, figures, patterns);
         }
-        break;
-    case TPatternStanding::psCounted:
-        if (TCountedPatterns::TEntry* entry = patterns.Find(ended.Key); entry != nullptr && entry->Open &&
-                                                                       ended.Misses <= 0) {
-            entry->Open = false;
-            Solved(figures, ended.TryNumber);
-        }
-        break;
-    case TPatternStanding::psReplayed:
-        break;
+    } else if (progress.Standing == TPatternStanding::psCounted) {
+        SolveLater(ended, figures, patterns);
     }
 }
 

@@ -363,7 +363,8 @@ TEST_F(StatisticsStoreTest, TriesEndedByTwoProcessesAtOnceAllCount)
         }
     }
     EXPECT_EQ(stored.For(6).Played, 2 * PatternsEach);
-    EXPECT_EQ(stored.For(6).SolvedAtTry, (std::array<int32_t, 5>{2 * PatternsEach * 2 / 3, 2 * PatternsEach / 3, 0, 0, 0}));
+    constexpr int32_t missedFirst = 2 * PatternsEach / 3;
+    EXPECT_EQ(stored.For(6).SolvedAtTry, (std::array<int32_t, 5>{2 * PatternsEach - missedFirst, missedFirst, 0, 0, 0}));
     EXPECT_EQ(stored, replayed) << "the streaks follow the order the tries were stored in";
     EXPECT_EQ(brokenReadings, 0) << "of " << readings << " readings";
 }
