@@ -9,6 +9,7 @@
 #include "app/Prompter.h"
 #include "app/Settings.h"
 #include "app/SettingsLocation.h"
+#include "app/StatisticsRecorder.h"
 #include "app/StoredPosition.h"
 #include "app/WindowPosition.h"
 #include "game/GameStatistics.h"
@@ -70,7 +71,11 @@ public:
     // Opens a document with the desktop's default handler without waiting for it; calls
     // `failed`, at once or later, when that does not work out.
     std::function<void(const std::string& path, std::function<void()> failed)> FOpenDocument;
+    // The statistics as the file held them when this window last read or wrote it.
     TGameStatistics FStatistics;
+    // Takes each ended try to the statistics file; made after the settings location, which
+    // says where that file is.
+    TStatisticsRecorder FStatisticsRecorder{FStatistics, TStatisticsStore(StatisticsFilePath())};
     // The zoom menu and keys; the level lives in the play field.
     std::unique_ptr<TZoomControl> FZoom;
 

@@ -3,7 +3,7 @@
 #include "app/GameForm.h"
 #include "app/PatternCodeDialog.h"
 #include "app/StatisticsDialog.h"
-#include "app/StatisticsStore.h"
+#include "game/CountedPatterns.h"
 #include "game/GameBox.h"
 #include "game/GamePatternCode.h"
 
@@ -23,14 +23,15 @@ void TGameForm::CountTry()
     const TGamePattern& pattern = *FGameBox->FPattern;
     switch (FGameBox->FState) {
     case gsTitle:
+        FStatisticsRecorder.PatternCleared();
+        break;
     case gsNewGame:
-        FStatistics.PatternStarted();
+        FStatisticsRecorder.PatternStarted(static_cast<int32_t>(pattern.FRectangles.size()),
+                                           PatternKey(pattern.FRectangles));
         break;
     case gsFinished:
-        FStatistics.TryEnded(static_cast<int32_t>(pattern.FRectangles.size()), pattern.FTryCount,
-                             pattern.FMissCount);
         // At once, so that a crash later loses no try.
-        TStatisticsStore(StatisticsFilePath()).Save(FStatistics);
+        FStatisticsRecorder.TryEnded(pattern.FTryCount, pattern.FMissCount);
         break;
     default:
         break;
@@ -56,7 +57,10 @@ int32_t TGameForm::StatisticsCount() const
 
 void TGameForm::ShowStatistics()
 {
+    // Other copies of the game may have stored tries since this one last did.
+    FStatisticsRecorder.Refresh();
     TStatisticsDialog dialog(this, FStatistics, FPrompter,
-                             [this] { TStatisticsStore(StatisticsFilePath()).Save(FStatistics); });
+                             [this](int32_t count) { FStatisticsRecorder.Reset(count); },
+                             FStatisticsRecorder.PlayedBefore());
     dialog.Execute(StatisticsCount());
 }

@@ -46,14 +46,16 @@ QString SolvedText(const TCountStatistics& figures)
 
 } // namespace
 
+const std::string PlayedBeforeText = "This pattern was played before; its tries do not count.";
+
 std::string RectanglesText(int32_t count)
 {
     return IntToStr(count) + (count == 1 ? " rectangle" : " rectangles");
 }
 
-TStatisticsDialog::TStatisticsDialog(QWidget* parent, TGameStatistics& statistics, TPrompter* prompter,
-                                     std::function<void()> changed)
-    : QDialog(parent), FStatistics(statistics), FPrompter(prompter), FChanged(std::move(changed)),
+TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics, TPrompter* prompter,
+                                     std::function<void(int32_t count)> resetCount, bool playedBefore)
+    : QDialog(parent), FStatistics(statistics), FPrompter(prompter), FReset(std::move(resetCount)),
       FCountBox(new QComboBox(this)), FPlayed(Value("PlayedValue", this)), FSolved(Value("SolvedValue", this)),
       FCurrentStreak(Value("CurrentStreakValue", this)), FBestStreak(Value("BestStreakValue", this)),
       FChart(new TStatisticsChart(this))
@@ -83,10 +85,15 @@ TStatisticsDialog::TStatisticsDialog(QWidget* parent, TGameStatistics& statistic
     buttons->addStretch();
     buttons->addWidget(close);
 
+    auto* note = new QLabel(QString::fromStdString(PlayedBeforeText), this);
+    note->setObjectName(QStringLiteral("NoteLabel"));
+    note->setVisible(playedBefore);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(figures);
     layout->addWidget(new QLabel(QStringLiteral("First solved without a miss at try:"), this));
     layout->addWidget(FChart);
+    layout->addWidget(note);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -126,9 +133,9 @@ void TStatisticsDialog::Reset()
         FPrompter->MessageBox(question, "Statistics", TMessageButtons::mbOkCancel, TMessageIcon::miQuestion) != mrOk) {
         return;
     }
-    FStatistics.For(count) = {};
-    if (FChanged) {
-        FChanged();
+    // A reset that could not reach the file leaves the figures standing, and shows them so.
+    if (FReset) {
+        FReset(count);
     }
     Show(count);
 }

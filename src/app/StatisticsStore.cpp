@@ -4,12 +4,15 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/CommaText.h"
 #include "platform/Convert.h"
+#include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/TextUtils.h"
 
 namespace {
 
@@ -17,6 +20,12 @@ const std::string PlayedKey = "Played";
 const std::string SolvedAtTryKey = "SolvedAtTry";
 const std::string CurrentStreakKey = "CurrentStreak";
 const std::string BestStreakKey = "BestStreak";
+const std::string PatternsKey = "Patterns";
+
+// A pattern in the list: its key in lowercase hex digits, then the mark when it is open.
+constexpr size_t KeyDigits = TCountedPatterns::KeyBits / 4;
+constexpr char OpenMark = '*';
+constexpr std::string_view HexDigits = "0123456789abcdef";
 
 int32_t Figure(std::string_view text)
 {
@@ -38,7 +47,66 @@ std::array<int32_t, TCountStatistics::TryColumns> Columns(const std::string& tex
     return columns;
 }
 
-TCountStatistics ReadSection(const TMemIniFile& ini, const std::string& section)
+std::optional<TCountedPatterns::TEntry> PatternEntry(std::string_view text)
+{
+    text = Trim(text);
+    const bool open = !text.empty() && text.back() == OpenMark;
+    if (open) {
+        text.remove_suffix(1);
+    }
+    if (text.size() != KeyDigits) {
+        return std::nullopt;
+    }
+    uint64_t key = 0;
+    for (const char c : text) {
+        const size_t digit = HexDigits.find(static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
+        if (digit == std::string_view::npos) {
+            return std::nullopt;
+        }
+        key = key << 4 | digit;
+    }
+    return TCountedPatterns::TEntry{key, open};
+}
+
+// Damaged entries are skipped, and so are the oldest of a list longer than the game keeps;
+// a key given twice counts at its first place.
+TCountedPatterns Patterns(std::string_view text)
+{
+    std::vector<TCountedPatterns::TEntry> entries;
+    while (!text.empty()) {
+        const size_t comma = text.find(',');
+        if (const std::optional<TCountedPatterns::TEntry> entry = PatternEntry(text.substr(0, comma))) {
+            entries.push_back(*entry);
+        }
+        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    }
+    TCountedPatterns patterns;
+    const size_t first = entries.size() > TCountedPatterns::Capacity ? entries.size() - TCountedPatterns::Capacity : 0;
+    for (size_t i = first; i < entries.size(); ++i) {
+        patterns.Add(entries[i].Key, entries[i].Open);
+    }
+    return patterns;
+}
+
+std::string PatternsText(const TCountedPatterns& patterns)
+{
+    std::string text;
+    text.reserve(patterns.Entries().size() * (KeyDigits + 2));
+    for (const TCountedPatterns::TEntry& entry : patterns.Entries()) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        for (size_t digit = KeyDigits; digit-- > 0;) {
+            text += HexDigits[(entry.Key >> (4 * digit)) & 0xF];
+        }
+        if (entry.Open) {
+            text += OpenMark;
+        }
+    }
+    return text;
+}
+
+TCountStatistics ReadFigures(const TMemIniFile& ini, const std::string& section)
 {
     TCountStatistics figures;
     figures.Played = Figure(ini.ReadString(section, PlayedKey, ""));
@@ -48,7 +116,7 @@ TCountStatistics ReadSection(const TMemIniFile& ini, const std::string& section)
     return figures;
 }
 
-void WriteSection(TMemIniFile& ini, const std::string& section, const TCountStatistics& figures)
+void WriteFigures(TMemIniFile& ini, const std::string& section, const TCountStatistics& figures)
 {
     std::vector<std::string> columns;
     for (const int32_t column : figures.SolvedAtTry) {
@@ -60,6 +128,21 @@ void WriteSection(TMemIniFile& ini, const std::string& section, const TCountStat
     ini.WriteString(section, BestStreakKey, IntToStr(figures.BestStreak));
 }
 
+// A count nobody played keeps the short section that files have always had.
+void WritePatterns(TMemIniFile& ini, const std::string& section, const TCountedPatterns& patterns)
+{
+    if (patterns.Entries().empty()) {
+        ini.DeleteKey(section, PatternsKey);
+    } else {
+        ini.WriteString(section, PatternsKey, PatternsText(patterns));
+    }
+}
+
+void TellNotSaved(const std::string& fileName, const char* reason)
+{
+    std::cerr << "Quillory: statistics not saved to " << fileName << ": " << reason << std::endl;
+}
+
 } // namespace
 
 std::string StatisticsSection(int32_t count)
@@ -67,33 +150,51 @@ std::string StatisticsSection(int32_t count)
     return IntToStr(count) + " Rectangles";
 }
 
-void TStatisticsStore::Load(TGameStatistics& statistics) const
+TGameStatistics ReadStatistics(const TMemIniFile& ini)
 {
-    std::optional<TMemIniFile> ini;
-    try {
-        ini.emplace(FFileName);
-    } catch (...) {
-        // Unreadable: every figure starts from zero, as for a first run.
-    }
+    TGameStatistics statistics;
     for (int32_t count = 1; count <= TGamePattern::MaxCount; ++count) {
-        statistics.For(count) = ini ? ReadSection(*ini, StatisticsSection(count)) : TCountStatistics{};
+        const std::string section = StatisticsSection(count);
+        statistics.For(count) = ReadFigures(ini, section);
+        statistics.Patterns(count) = Patterns(ini.ReadString(section, PatternsKey, ""));
+    }
+    return statistics;
+}
+
+void WriteStatistics(TMemIniFile& ini, const TGameStatistics& statistics)
+{
+    for (int32_t count = 1; count <= TGamePattern::MaxCount; ++count) {
+        const std::string section = StatisticsSection(count);
+        WriteFigures(ini, section, statistics.For(count));
+        WritePatterns(ini, section, statistics.Patterns(count));
     }
 }
 
-bool TStatisticsStore::Save(const TGameStatistics& statistics) const
+void TStatisticsStore::Load(TGameStatistics& statistics) const
+{
+    try {
+        statistics = ReadStatistics(TMemIniFile(FFileName));
+    } catch (...) {
+        // Unreadable: every figure starts from zero, as for a first run.
+        statistics = {};
+    }
+}
+
+std::optional<TGameStatistics> TStatisticsStore::Update(const std::function<void(TGameStatistics&)>& change) const
 {
     try {
         CreateFolderOf(FFileName);
+        const TFileLock lock(LockFileName(), FPatience);
         TMemIniFile ini(FFileName);
-        for (int32_t count = 1; count <= TGamePattern::MaxCount; ++count) {
-            WriteSection(ini, StatisticsSection(count), statistics.For(count));
-        }
+        TGameStatistics statistics = ReadStatistics(ini);
+        change(statistics);
+        WriteStatistics(ini, statistics);
         ini.UpdateFile();
-        return true;
+        return statistics;
     } catch (const std::exception& error) {
-        std::cerr << "Quillory: statistics not saved to " << FFileName << ": " << error.what() << std::endl;
+        TellNotSaved(FFileName, error.what());
     } catch (...) {
-        std::cerr << "Quillory: statistics not saved to " << FFileName << ": unknown error" << std::endl;
+        TellNotSaved(FFileName, "unknown error");
     }
-    return false;
+    return std::nullopt;
 }

@@ -14,6 +14,7 @@
 #include "app/GameFormFixture.h"
 #include "app/PatternCodeDialog.h"
 #include "app/StatisticsChart.h"
+#include "app/StatisticsDialog.h"
 #include "app/StatisticsStore.h"
 #include "game/GameColors.h"
 #include "game/GamePatternCode.h"
@@ -21,8 +22,13 @@
 
 namespace {
 
-// One rectangle around the middle, solved by a press anywhere on it.
-const std::vector<TRect> Single = {{48, 40, 400, 304}};
+// One rectangle around the middle, solved by a press anywhere on it; `slot` 0 to 11 picks
+// one of the twelve such patterns, each a pattern of its own.
+std::vector<TRect> SingleAt(int32_t slot)
+{
+    return {{16 + 16 * slot, 16 + 12 * slot, 432 - 16 * slot, 328 - 12 * slot}};
+}
+const std::vector<TRect> Single = SingleAt(2);
 // Nine rectangles: the code of a pattern of another count than the option's 6.
 const std::vector<TRect> Nine = {
     {16, 16, 432, 328},  {32, 28, 416, 316},  {48, 40, 400, 304},  {64, 52, 384, 292}, {80, 64, 368, 280},
@@ -59,6 +65,41 @@ protected:
         Box().PressAt(BoardCenterX, BoardCenterY);
         ASSERT_EQ(State(), gsFinished);
     }
+    // Plays `code` from Game > Pattern Code.
+    void PlayCode(const std::string& code)
+    {
+        WhenModalShown([&code](QWidget& modal) {
+            Child<QLineEdit>(modal, "CodeEdit").setText(QString::fromStdString(code));
+            Press(modal, "PlayButton");
+        });
+        Click("PatternCode_MenuItem");
+        ASSERT_EQ(State(), gsNewGame);
+    }
+    // What the statistics dialog shows, read and closed again.
+    struct TDialogSeen {
+        std::string played;
+        bool noteShown = false;
+        std::string note;
+    };
+    TDialogSeen ShowDialog()
+    {
+        TDialogSeen seen;
+        WhenModalShown([&seen](QWidget& modal) {
+            seen.played = Text(modal, "PlayedValue");
+            seen.noteShown = Child<QLabel>(modal, "NoteLabel").isVisible();
+            seen.note = Text(modal, "NoteLabel");
+            Press(modal, "CloseButton");
+        });
+        Click("Statistics_MenuItem");
+        return seen;
+    }
+    bool NoteShown()
+    {
+        const TDialogSeen seen = ShowDialog();
+        EXPECT_EQ(seen.note, PlayedBeforeText);
+        return seen.noteShown;
+    }
+    std::string DialogPlayed() { return ShowDialog().played; }
     TCountStatistics Stored(int32_t count) const
     {
         TGameStatistics statistics;
@@ -177,11 +218,11 @@ TEST_F(GameFormRecordsTest, EveryEndedTryIsStoredAtOnceBesideTheSettings)
 {
     EXPECT_EQ(Form->StatisticsFilePath(), Folder.PathOf("Statistics.ini"));
 
-    Box().StartPattern(Single);
+    Box().StartPattern(SingleAt(0));
     PlaySingleTry(false);
     EXPECT_EQ(Stored(1), (TCountStatistics{1, {1, 0, 0, 0, 0}, 1, 1}));
 
-    Box().StartPattern(Single);
+    Box().StartPattern(SingleAt(1));
     PlaySingleTry(true);
     EXPECT_EQ(Stored(1), (TCountStatistics{2, {1, 0, 0, 0, 0}, 0, 1}));
     Box().PressAt(BoardCenterX, BoardCenterY); // the centre retries
@@ -199,9 +240,70 @@ TEST_F(GameFormRecordsTest, EveryEndedTryIsStoredAtOnceBesideTheSettings)
     // The next run starts from what was stored.
     Form.reset();
     Open();
-    Box().StartPattern(Single);
+    Box().StartPattern(SingleAt(2));
     PlaySingleTry(false);
     EXPECT_EQ(Stored(1), (TCountStatistics{3, {2, 1, 0, 0, 0}, 1, 1}));
+}
+
+// Playing a known code again and again must not pile up solved patterns and streaks; the
+// dialog says why the figures stand still.
+TEST_F(GameFormRecordsTest, APatternPlayedAgainByItsCodeDoesNotCount)
+{
+    Box().StartPattern(Single);
+    PlaySingleTry(false);
+    EXPECT_FALSE(NoteShown());
+    for (int again = 0; again < 3; ++again) {
+        PlayCode(PatternCode(Single));
+        EXPECT_TRUE(NoteShown()) << "known before its first try ends";
+        PlaySingleTry(false);
+    }
+    EXPECT_EQ(Stored(1), (TCountStatistics{1, {1, 0, 0, 0, 0}, 1, 1}));
+
+    // The next run remembers it too; a new pattern counts and carries no note.
+    Form.reset();
+    Open();
+    PlayCode(PatternCode(Single));
+    PlaySingleTry(true);
+    EXPECT_TRUE(NoteShown());
+    Box().StartPattern(SingleAt(5));
+    PlaySingleTry(false);
+    EXPECT_FALSE(NoteShown());
+    EXPECT_EQ(Stored(1), (TCountStatistics{2, {2, 0, 0, 0, 0}, 2, 2}));
+}
+
+// Two copies of the game on one statistics file, playing in turns: neither writes over what
+// the other stored, and each one's dialog shows both.
+TEST_F(GameFormRecordsTest, TwoCopiesOnOneFileAddUp)
+{
+    TScriptedPrompter otherPrompter;
+    auto other = std::make_unique<TGameForm>(nullptr, Folder.Folder());
+    other->FPrompter = &otherPrompter;
+    ASSERT_EQ(other->StatisticsFilePath(), Form->StatisticsFilePath());
+    TGameBox& otherBox = *other->FGameBox;
+
+    Box().StartPattern(SingleAt(0));
+    otherBox.StartPattern(SingleAt(1));
+    PlaySingleTry(false);
+    otherBox.PressAt(BoardCenterX, BoardCenterY);
+    Box().StartPattern(SingleAt(1)); // the other copy's pattern: played already
+    PlaySingleTry(false);
+    otherBox.StartPattern(SingleAt(3));
+    otherBox.ShowAnswer();
+    otherBox.PressAt(BoardCenterX, BoardCenterY);
+    EXPECT_EQ(Stored(1), (TCountStatistics{3, {2, 0, 0, 0, 0}, 0, 2}));
+    EXPECT_EQ(DialogPlayed(), "3") << "the dialog reads what other copies stored";
+
+    // A reset in one copy clears what the other stored too; the other counts on from there.
+    otherPrompter.Results = {mrOk};
+    WhenModalShown([](QWidget& modal) {
+        Press(modal, "ResetButton");
+        Press(modal, "CloseButton");
+    });
+    other->ShowStatistics();
+    EXPECT_EQ(Stored(1), TCountStatistics{});
+    Box().StartPattern(SingleAt(4));
+    PlaySingleTry(false);
+    EXPECT_EQ(Stored(1), (TCountStatistics{1, {1, 0, 0, 0, 0}, 1, 1}));
 }
 
 TEST_F(GameFormRecordsTest, AFailedWriteIsToldOnStderrAndPlayGoesOn)
@@ -215,17 +317,24 @@ TEST_F(GameFormRecordsTest, AFailedWriteIsToldOnStderrAndPlayGoesOn)
     EXPECT_TRUE(Prompter.Messages.empty());
     Box().PressAt(BoardCenterX, BoardCenterY);
     EXPECT_EQ(State(), gsNewGame);
+
+    // The try waited, and goes to the file with the next one once it can.
+    std::filesystem::remove(Folder.Native("Statistics.ini"));
+    Box().StartPattern(SingleAt(0));
+    PlaySingleTry(false);
+    EXPECT_EQ(Stored(1), (TCountStatistics{2, {2, 0, 0, 0, 0}, 2, 2}));
 }
 
 TEST_F(GameFormRecordsTest, StatisticsShowTheCountOnTheBoardAndResetAfterAsking)
 {
-    Box().StartPattern(Single);
+    Box().StartPattern(SingleAt(0));
     PlaySingleTry(false);
-    Box().StartPattern(Single);
+    Box().StartPattern(SingleAt(1));
     PlaySingleTry(true);
 
     struct Seen {
         std::string title, count, played, solved, current, best, otherPlayed, afterCancel, afterReset;
+        bool noteShown = true;
         std::array<int32_t, 5> columns{};
     } seen;
     Prompter.Results = {mrCancel, mrOk};
@@ -238,6 +347,7 @@ TEST_F(GameFormRecordsTest, StatisticsShowTheCountOnTheBoardAndResetAfterAsking)
         seen.current = Text(modal, "CurrentStreakValue");
         seen.best = Text(modal, "BestStreakValue");
         seen.columns = Child<TStatisticsChart>(modal, "StatisticsChart").Columns();
+        seen.noteShown = Child<QLabel>(modal, "NoteLabel").isVisible();
         counts.setCurrentIndex(counts.findText("6 rectangles"));
         seen.otherPlayed = Text(modal, "PlayedValue");
         counts.setCurrentIndex(0);
@@ -258,6 +368,7 @@ TEST_F(GameFormRecordsTest, StatisticsShowTheCountOnTheBoardAndResetAfterAsking)
     EXPECT_EQ(seen.current, "0");
     EXPECT_EQ(seen.best, "1");
     EXPECT_EQ(seen.columns, (std::array<int32_t, 5>{1, 0, 0, 0, 0}));
+    EXPECT_FALSE(seen.noteShown) << "the pattern on the board counts";
     EXPECT_EQ(seen.otherPlayed, "0");
     EXPECT_EQ(seen.afterCancel, "2");
     EXPECT_EQ(seen.afterReset, "0");
