@@ -2,7 +2,7 @@
 """The real game as a process: how it starts and how it ends.
 
 usage: lifecycle_test.py <quillory executable> <case>
-cases: command-line, no-display, signals, window-system-lost, fresh-server
+cases: command-line, no-display, signals, repeated-signals, window-system-lost, fresh-server
 Exits 77 (skipped) when a case needs an X server and none can start here.
 """
 
@@ -341,6 +341,41 @@ def case_fresh_server(game, work):
     return 0
 
 
+def case_repeated_signals(game, work):
+    # A double Ctrl+C, or a supervisor that repeats its SIGTERM: the second must not cut the
+    # save short, whether it comes before the first is handled or while the window closes.
+    pairs = [
+        (signal.SIGTERM, signal.SIGTERM, 0), (signal.SIGINT, signal.SIGINT, 0.001),
+        (signal.SIGHUP, signal.SIGHUP, 0.002), (signal.SIGINT, signal.SIGTERM, 0),
+        (signal.SIGTERM, signal.SIGHUP, 0.001), (signal.SIGHUP, signal.SIGINT, 0.002),
+        (signal.SIGTERM, signal.SIGTERM, 0.01), (signal.SIGINT, signal.SIGINT, 0.03),
+    ]
+    server = XServer(work)
+    if server.display is None:
+        print("SKIPPED: Xvfb could not start here", file=sys.stderr)
+        return SKIPPED
+    try:
+        for first, second, gap in pairs:
+            what = f"{first.name}, then {second.name} {gap * 1000:g} ms later"
+            # One rectangle and no position yet: a save adds the position.
+            window = open_window(game, server, "1,-1,-1,-1")
+            xdotool(server.display, "windowmove", window, "30", "40")
+            time.sleep(0.3)
+            os.kill(game.process.pid, first)
+            if gap:
+                time.sleep(gap)
+            os.kill(game.process.pid, second)
+            status = game.wait()
+            check(status == 0, f"{what}: exit status {status}: {game.output()}")
+            values = saved_values(game)
+            check(values == "1,-1,-1,-1,30,40,", f"{what}: settings not saved: {values!r}")
+            os.remove(game.settings)
+    finally:
+        game.stop()
+        server.stop()
+    return 0
+
+
 def destroy_window(display, window):
     # What a window tool does that closes no connection: the server destroys the window.
     import ctypes
@@ -392,6 +427,7 @@ CASES = {
     "signals": case_signals,
     "window-system-lost": case_window_system_lost,
     "fresh-server": case_fresh_server,
+    "repeated-signals": case_repeated_signals,
 }
 
 
