@@ -102,9 +102,9 @@ int RunGame(int argc, char** argv)
     case TCommand::Play:
         break;
     }
-    const std::string problem = WindowSystemProblem();
-    if (!problem.empty()) {
-        std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), problem.c_str());
+    TWindowSystemCheck windowSystem;
+    if (!windowSystem.Problem().empty()) {
+        std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), windowSystem.Problem().c_str());
         return 1;
     }
     // The game takes no arguments, and Qt's own (-reverse, -platform, ...) must not change it.
@@ -115,6 +115,9 @@ int RunGame(int argc, char** argv)
     UseWholeDevicePixelRatios();
     try {
         app = std::make_unique<TGameApplication>(qtArgc, qtArgv);
+        // Only now: the check's connection kept an X server with no other client from
+        // resetting while Qt opened its own.
+        windowSystem.Release();
         PlayUntilClosed(*app);
     } catch (...) {
         if (app) {

@@ -25,16 +25,21 @@ std::string Environment(const char* name)
 
 #if defined(QUILLORY_SERVER_DISPLAYS)
 
-std::string XProblem()
+// On success the connection is left in `kept`; the first platform found reachable ends the
+// search, so there is never a second one.
+std::string XProblem(xcb_connection_t*& kept)
 {
     const std::string display = Environment("DISPLAY");
     if (display.empty()) {
         return "DISPLAY is not set, so there is no X display to open.";
     }
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? "cannot open X display \"" + display + "\"." : "";
+    if (xcb_connection_has_error(connection) != 0) {
+        xcb_disconnect(connection);
+        return "cannot open X display \"" + display + "\".";
+    }
+    kept = connection;
+    return "";
 }
 
 std::string WaylandProblem()
@@ -82,10 +87,10 @@ std::vector<std::string> RequestedPlatforms(const std::string& setting)
     return names;
 }
 
-std::string PlatformProblem(std::string_view name)
+std::string PlatformProblem(std::string_view name, xcb_connection_t*& kept)
 {
     if (name == "xcb") {
-        return XProblem();
+        return XProblem(kept);
     }
     if (name.starts_with("wayland")) {
         return WaylandProblem();
@@ -93,14 +98,14 @@ std::string PlatformProblem(std::string_view name)
     return "";
 }
 
-std::string ProblemWithoutSetting()
+std::string ProblemWithoutSetting(xcb_connection_t*& kept)
 {
     const bool x = !Environment("DISPLAY").empty();
     const bool wayland = !Environment("WAYLAND_DISPLAY").empty();
     if (!x && !wayland) {
         return "neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no display to show the game on.";
     }
-    const std::string xProblem = x ? XProblem() : "";
+    const std::string xProblem = x ? XProblem(kept) : "";
     if (x && xProblem.empty()) {
         return "";
     }
@@ -111,21 +116,16 @@ std::string ProblemWithoutSetting()
     return x ? xProblem : waylandProblem;
 }
 
-#endif
-
-} // namespace
-
-std::string WindowSystemProblem()
+std::string FindProblem(xcb_connection_t*& kept)
 {
-#if defined(QUILLORY_SERVER_DISPLAYS)
     const std::string setting = Environment("QT_QPA_PLATFORM");
     if (setting.empty()) {
-        return ProblemWithoutSetting();
+        return ProblemWithoutSetting(kept);
     }
     // Qt goes down the list until one starts; so must we.
     std::string first;
     for (const std::string& name : RequestedPlatforms(setting)) {
-        std::string problem = PlatformProblem(name);
+        std::string problem = PlatformProblem(name, kept);
         if (problem.empty()) {
             return "";
         }
@@ -134,7 +134,30 @@ std::string WindowSystemProblem()
         }
     }
     return first;
-#else
-    return "";
+}
+
+#endif
+
+} // namespace
+
+TWindowSystemCheck::TWindowSystemCheck()
+{
+#if defined(QUILLORY_SERVER_DISPLAYS)
+    FProblem = FindProblem(FConnection);
+#endif
+}
+
+TWindowSystemCheck::~TWindowSystemCheck()
+{
+    Release();
+}
+
+void TWindowSystemCheck::Release()
+{
+#if defined(QUILLORY_SERVER_DISPLAYS)
+    if (FConnection != nullptr) {
+        xcb_disconnect(FConnection);
+        FConnection = nullptr;
+    }
 #endif
 }

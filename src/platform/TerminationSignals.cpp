@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 const int TTerminationSignals::Signals[3] = {SIGTERM, SIGINT, SIGHUP};
@@ -17,11 +19,20 @@ namespace {
 // Written by the handler only; the pipe's write end of the living instance, or -1.
 volatile sig_atomic_t WriteEnd = -1;
 
+// Whether an orderly end is under way. Set from a handler on any thread, and by the main
+// thread when the event loop ends; the exchange lets only one of two handlers running at
+// once through.
+std::atomic<bool> Ending = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "the handler needs a lock-free flag");
+
 std::array<struct sigaction, 3> Previous{};
 std::array<bool, 3> Installed{};
 
 extern "C" void OnTerminationSignal(int signal)
 {
+    if (Ending.exchange(true)) {
+        return;
+    }
     const int savedErrno = errno;
     const int fd = WriteEnd;
     if (fd >= 0) {
@@ -47,6 +58,11 @@ TTerminationSignals::TTerminationSignals(std::function<void(int signal)> onSigna
     }
     FNotifier = std::make_unique<QSocketNotifier>(FPipe[0], QSocketNotifier::Read);
     QObject::connect(FNotifier.get(), &QSocketNotifier::activated, FNotifier.get(), [this] { Drain(); });
+    // However the window closed, the save follows the loop's end; a signal then must wait too.
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, FNotifier.get(), [] { Ending = true; });
+    }
+    Ending = false;
     WriteEnd = FPipe[1];
     for (size_t i = 0; i < std::size(Signals); ++i) {
         if (IgnoredAtStart(Signals[i])) {
@@ -55,20 +71,21 @@ TTerminationSignals::TTerminationSignals(std::function<void(int signal)> onSigna
         struct sigaction action {};
         action.sa_handler = OnTerminationSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        action.sa_flags = SA_RESTART;
         Installed[i] = sigaction(Signals[i], &action, &Previous[i]) == 0;
     }
 }
 
 TTerminationSignals::~TTerminationSignals()
 {
-    for (size_t i = 0; i < std::size(Signals); ++i) {
-        if (Installed[i]) {
-            sigaction(Signals[i], &Previous[i], nullptr);
-            Installed[i] = false;
-        }
-    }
     WriteEnd = -1;
+    const bool ending = Ending;
+    for (size_t i = 0; i < std::size(Signals); ++i) {
+        if (Installed[i] && !ending) {
+            sigaction(Signals[i], &Previous[i], nullptr);
+        }
+        Installed[i] = false;
+    }
     FNotifier.reset();
     close(FPipe[0]);
     close(FPipe[1]);

@@ -2,7 +2,7 @@
 """The real game as a process: how it starts and how it ends.
 
 usage: lifecycle_test.py <quillory executable> <case>
-cases: command-line, no-display, signals, window-system-lost
+cases: command-line, no-display, signals, repeated-signals, window-system-lost, fresh-server
 Exits 77 (skipped) when a case needs an X server and none can start here.
 """
 
@@ -95,14 +95,23 @@ class Game:
 
 
 class XServer:
-    """An Xvfb of the test's own, on a display it picks itself."""
+    """An Xvfb of the test's own, on a display it picks itself.
 
-    def __init__(self, work):
+    One that resets, as a server does by default when its last client leaves, also logs
+    every client's connection with the client's process id. A slow one runs at the lowest
+    priority, as a server does on a machine whose other work outruns it.
+    """
+
+    def __init__(self, work, resets=False, slow=False):
         read_end, write_end = os.pipe()
-        self.log = open(os.path.join(work, "xvfb.log"), "wb")
+        self.log_path = os.path.join(work, "xvfb.log")
+        self.log = open(self.log_path, "wb")
+        options = ["-audit", "4"] if resets else ["-noreset"]
+        priority = ["nice", "-n", "19"] if slow else []
         try:
             self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
+                [*priority, "Xvfb", "-displayfd", str(write_end), *options, "-nolisten", "tcp",
+                 "-screen", "0", "1024x768x24"],
                 pass_fds=(write_end,), stdout=self.log, stderr=self.log)
         except FileNotFoundError:
             self.process = None
@@ -115,11 +124,33 @@ class XServer:
             os.close(read_end)
         self.display = ":" + number.decode() if number else None
 
+    def connections_made_by(self, pid):
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return sum(1 for line in log if " connected from " in line and f" pid={pid} " in line)
+
     def stop(self):
         if self.process is not None and self.process.poll() is None:
             self.process.terminate()
             self.process.wait()
         self.log.close()
+
+
+class BusyMachine:
+    """Loops that keep every core busy at the lowest priority, as other work on the machine would."""
+
+    def __init__(self, loops=3):
+        self.loops = loops
+        self.processes = []
+
+    def __enter__(self):
+        for _ in range(self.loops):
+            self.processes.append(subprocess.Popen(["nice", "-n", "19", "sh", "-c", "while :; do :; done"]))
+        return self
+
+    def __exit__(self, *exception):
+        for process in self.processes:
+            process.kill()
+            process.wait()
 
 
 def xdotool(display, *args):
@@ -262,6 +293,89 @@ def case_signals(game, work):
     return 0
 
 
+def window_on_fresh_server(game, work):
+    """Starts the game the moment a resetting server accepts clients, with nobody else connected.
+
+    Whether the window came, or what became of the game instead.
+    """
+    server = XServer(work, resets=True, slow=True)
+    if server.display is None:
+        return None
+    try:
+        game.start(base_env(DISPLAY=server.display, QT_QPA_PLATFORM="xcb"))
+        # Any client of ours that connected before the game had its own connection would
+        # keep the server from resetting, and hide the fault; the display check makes the
+        # first connection, Qt the second.
+        wait_until(lambda: game.process.poll() is not None or server.connections_made_by(game.process.pid) >= 2,
+                   30)
+        shown = wait_until(lambda: game.process.poll() is not None or
+                           xdotool(server.display, "search", "--onlyvisible", "--name", "^Quillory$") != "", 30)
+        status = game.process.poll()
+        if status is not None or not shown:
+            fate = "still runs" if status is None else f"ended with status {status}"
+            return f"no window, the game {fate}: {game.output()}"
+        game.process.send_signal(signal.SIGTERM)
+        status = game.wait()
+        return "" if status == 0 else f"exit status after SIGTERM: {status}: {game.output()}"
+    finally:
+        game.stop()
+        server.stop()
+
+
+def case_fresh_server(game, work):
+    # A server with no other client (Xvfb, a kiosk, a session with the game alone) resets
+    # when its last client leaves. A server that falls behind on a busy machine has not yet
+    # seen a first connection go when the next one comes in, and the reset takes both.
+    starts = 30
+    failures = []
+    with BusyMachine():
+        for start in range(starts):
+            outcome = window_on_fresh_server(game, work)
+            if outcome is None:
+                print("SKIPPED: Xvfb could not start here", file=sys.stderr)
+                return SKIPPED
+            if outcome:
+                failures.append(f"start {start + 1}: {outcome}")
+    print(f"{starts - len(failures)} of {starts} starts reached the window", file=sys.stderr)
+    check(not failures, "\n".join(failures))
+    return 0
+
+
+def case_repeated_signals(game, work):
+    # A double Ctrl+C, or a supervisor that repeats its SIGTERM: the second must not cut the
+    # save short, whether it comes before the first is handled or while the window closes.
+    pairs = [
+        (signal.SIGTERM, signal.SIGTERM, 0), (signal.SIGINT, signal.SIGINT, 0.001),
+        (signal.SIGHUP, signal.SIGHUP, 0.002), (signal.SIGINT, signal.SIGTERM, 0),
+        (signal.SIGTERM, signal.SIGHUP, 0.001), (signal.SIGHUP, signal.SIGINT, 0.002),
+        (signal.SIGTERM, signal.SIGTERM, 0.01), (signal.SIGINT, signal.SIGINT, 0.03),
+    ]
+    server = XServer(work)
+    if server.display is None:
+        print("SKIPPED: Xvfb could not start here", file=sys.stderr)
+        return SKIPPED
+    try:
+        for first, second, gap in pairs:
+            what = f"{first.name}, then {second.name} {gap * 1000:g} ms later"
+            # One rectangle and no position yet: a save adds the position.
+            window = open_window(game, server, "1,-1,-1,-1")
+            xdotool(server.display, "windowmove", window, "30", "40")
+            time.sleep(0.3)
+            os.kill(game.process.pid, first)
+            if gap:
+                time.sleep(gap)
+            os.kill(game.process.pid, second)
+            status = game.wait()
+            check(status == 0, f"{what}: exit status {status}: {game.output()}")
+            values = saved_values(game)
+            check(values == "1,-1,-1,-1,30,40,", f"{what}: settings not saved: {values!r}")
+            os.remove(game.settings)
+    finally:
+        game.stop()
+        server.stop()
+    return 0
+
+
 def destroy_window(display, window):
     # What a window tool does that closes no connection: the server destroys the window.
     import ctypes
@@ -312,6 +426,8 @@ CASES = {
     "no-display": case_no_display,
     "signals": case_signals,
     "window-system-lost": case_window_system_lost,
+    "fresh-server": case_fresh_server,
+    "repeated-signals": case_repeated_signals,
 }
 
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include "platform/SoundOutput.h"
 #include "platform/TerminationSignals.h"
@@ -57,9 +58,79 @@ TEST(TerminationSignalsTest, EachSignalArrivesFromTheEventLoop)
         EXPECT_TRUE(received.empty()) << signal << ": handled inside the signal handler";
         EXPECT_TRUE(ServeUntil([&] { return !received.empty(); })) << signal;
         EXPECT_EQ(received, std::vector<int>{signal});
-        // Caught once: the same signal again would end a game stuck on its way out.
-        EXPECT_EQ(HandlerOf(signal), SIG_DFL) << signal;
     }
+}
+
+// Every termination signal at its default, put back afterwards; a test that breaks the rule
+// below ends the test program, which counts as a failure.
+class TerminationSignalsEndTest : public ::testing::Test {
+protected:
+    TerminationSignalsEndTest()
+    {
+        for (int signal : TTerminationSignals::Signals) {
+            std::signal(signal, SIG_DFL);
+        }
+    }
+
+    TSavedDisposition FTerm{SIGTERM};
+    TSavedDisposition FInt{SIGINT};
+    TSavedDisposition FHup{SIGHUP};
+};
+
+TEST_F(TerminationSignalsEndTest, FurtherSignalsWaitForTheEndTheFirstBegan)
+{
+    struct Case {
+        const char* what;
+        int first;
+        int second;
+        bool servedBetween; // the first one's call has been made when the second comes
+    } cases[] = {
+        {"SIGTERM twice", SIGTERM, SIGTERM, false},
+        {"SIGINT twice", SIGINT, SIGINT, false},
+        {"SIGHUP twice", SIGHUP, SIGHUP, false},
+        {"SIGINT, then SIGTERM", SIGINT, SIGTERM, false},
+        {"SIGTERM, then SIGHUP", SIGTERM, SIGHUP, false},
+        {"SIGHUP, then SIGINT", SIGHUP, SIGINT, false},
+        {"SIGINT twice, the window already closing", SIGINT, SIGINT, true},
+        {"SIGTERM, then SIGINT, the window already closing", SIGTERM, SIGINT, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> received;
+        {
+            TTerminationSignals watch([&received](int number) { received.push_back(number); });
+            ASSERT_EQ(raise(c.first), 0);
+            if (c.servedBetween) {
+                EXPECT_TRUE(ServeUntil([&] { return !received.empty(); })) << c.what;
+            }
+            ASSERT_EQ(raise(c.second), 0);
+            EXPECT_TRUE(ServeUntil([&] { return !received.empty(); })) << c.what;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(received, std::vector<int>{c.first}) << c.what << ": one call, for the first";
+        }
+        // The window saves in its destructor, after the instance has gone.
+        for (int signal : TTerminationSignals::Signals) {
+            ASSERT_NE(HandlerOf(signal), SIG_DFL) << c.what << ": " << signal << " would end the game unsaved";
+        }
+        ASSERT_EQ(raise(c.second), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(received, std::vector<int>{c.first}) << c.what;
+    }
+}
+
+TEST_F(TerminationSignalsEndTest, TheLoopEndingBeginsTheEndToo)
+{
+    // Exit, or the close button: no signal began it, but the save still lies ahead.
+    std::vector<int> received;
+    {
+        TTerminationSignals watch([&received](int number) { received.push_back(number); });
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        ASSERT_EQ(raise(SIGTERM), 0);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(raise(SIGINT), 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(received.empty()) << "a window already on its way out is not closed again";
 }
 
 TEST(TerminationSignalsTest, AnIgnoredSignalStaysIgnoredAndFormerHandlersComeBack)
