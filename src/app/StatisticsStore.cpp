@@ -138,9 +138,15 @@ void WritePatterns(TMemIniFile& ini, const std::string& section, const TCountedP
     }
 }
 
+// The file's own errors begin with its name, which the line already gives.
 void TellNotSaved(const std::string& fileName, const char* reason)
 {
-    std::cerr << "Quillory: statistics not saved to " << fileName << ": " << reason << std::endl;
+    std::string_view text(reason);
+    const std::string named = fileName + ": ";
+    if (text.starts_with(named)) {
+        text.remove_prefix(named.size());
+    }
+    std::cerr << "Quillory: statistics not saved to " << fileName << ": " << text << std::endl;
 }
 
 } // namespace

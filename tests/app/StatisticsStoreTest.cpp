@@ -280,6 +280,7 @@ TEST_F(StatisticsStoreTest, AFailedUpdateSaysSoInOneLineAndChangesNothing)
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(stored) << path;
         EXPECT_EQ(said.rfind("Quillory: statistics not saved to " + path + ": ", 0), 0u) << said;
+        EXPECT_EQ(said.find(path + ": " + path + ": "), std::string::npos) << "the file named twice: " << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         return std::make_pair(changed, said);
     };
