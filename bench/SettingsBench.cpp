@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
 
 // Reading the settings file as the game does at start: a file of the usual few lines, and
 // one padded with other sections to the given size.
@@ -18,8 +18,8 @@ static void BM_ReadSettingsFile(benchmark::State& state)
     }
     std::ofstream(path, std::ios::binary) << text;
     for (auto _ : state) {
-        TSettingsValues values;
-        benchmark::DoNotOptimize(ReadSettingsFile(path, values));
+        TSettings settings;
+        benchmark::DoNotOptimize(ReadSettingsFile(path, settings));
     }
 }
 BENCHMARK(BM_ReadSettingsFile)->Arg(0)->Arg(64 * 1024);
@@ -36,12 +36,12 @@ static void BM_WriteSettingsFile(benchmark::State& state)
     }
     const std::string path = folder.filePath("Settings.ini").toStdString();
     std::ofstream(path, std::ios::binary) << "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n";
-    TSettingsValues values;
-    values.Left = 120;
-    values.Top = 80;
+    TSettings settings;
+    settings.Values.Left = 120;
+    settings.Values.Top = 80;
     for (auto _ : state) {
-        values.Count = values.Count % 12 + 1;
-        if (!WriteSettingsFile(path, values)) {
+        settings.Values.Count = settings.Values.Count % 12 + 1;
+        if (!SaveSettingsFile(path, settings)) {
             state.SkipWithError("the settings were not saved");
             break;
         }

@@ -45,6 +45,8 @@ const std::string AboutText = TitleText + " for " + PlatformName() + " Version "
 
 const std::string SettingsSection = "Settings";
 const std::string SettingsKey = "Values";
+const std::string ZoomKey = "Zoom";
+const std::string SettingsFileName = "Settings.ini";
 
 std::string HelpFilePathIn(const std::string& folder)
 {
@@ -53,5 +55,5 @@ std::string HelpFilePathIn(const std::string& folder)
 
 std::string SettingsFilePathIn(const std::string& folder)
 {
-    return folder + "Settings.ini";
+    return folder + SettingsFileName;
 }

@@ -36,7 +36,7 @@ std::string UsageText(const std::string& folder)
            "Other arguments are ignored. QT_QPA_PLATFORM chooses the window system.\n"
            "\n"
            "Settings (the options and the window position, written when the game ends):\n"
-           "  " + folder + "Settings.ini\n"
+           "  " + SettingsFilePathIn(folder) + "\n"
            "    when that folder is writable and the game was not installed there\n"
            "    (an install leaves " + InstalledMarkerName + " beside the game); otherwise\n"
            "  $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini\n"

@@ -11,9 +11,9 @@
 #include <QMenu>
 
 #include "app/AppTexts.h"
-#include "app/RectangleCount.h"
 #include "app/Prompter.h"
-#include "app/Settings.h"
+#include "app/RectangleCount.h"
+#include "app/SettingsFile.h"
 #include "app/StatisticsStore.h"
 #include "app/ZoomControl.h"
 #include "game/GameBox.h"
@@ -73,11 +73,11 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocatio
     SetApplicationTitle(TitleText);
     setWindowTitle(Q(TitleText));
     BuildPlayField();
-    LoadSettings();
-    TStatisticsStore(StatisticsFilePath()).Load(FStatistics);
+    // The zoom comes with the other settings, so its control must exist before they are read.
     FZoom = std::make_unique<TZoomControl>(*this, *FGameBox, *FUi->Options_MenuItem, FUi->N5,
                                            FPositionAccess == paShown);
-    FZoom->Load(FSettingsLocation.ReadFrom);
+    LoadSettings();
+    TStatisticsStore(StatisticsFilePath()).Load(FStatistics);
     FGameBox->SetState(gsTitle);
 }
 
@@ -259,12 +259,17 @@ void TGameForm::ApplyDefaults()
         return;
     }
     FGameBox->SetState(gsHalted);
-    FGameBox->FPattern->FCount = DefaultRectangleCount;
-    FGameBox->FClouds->FVisible = true;
-    FGameBox->FSound->FEnabled = true;
-    FRestorePosition = true;
+    ApplyOptions(TSettingsValues{});
     FGameBox->SetState(gsTitle);
     UpdateChecks();
+}
+
+void TGameForm::ApplyOptions(const TSettingsValues& values)
+{
+    FGameBox->FPattern->FCount = values.Count;
+    FGameBox->FClouds->FVisible = values.ShowClouds;
+    FGameBox->FSound->FEnabled = values.PlaySound;
+    FRestorePosition = values.RestorePosition;
 }
 
 void TGameForm::ShowInfo(int kind)
@@ -301,16 +306,21 @@ void TGameForm::OpenHelp()
     }
 }
 
-TSettingsValues TGameForm::CurrentSettings() const
+TSettings TGameForm::CurrentSettings() const
 {
-    TSettingsValues values;
-    values.Count = FGameBox->FPattern->FCount;
-    values.ShowClouds = FGameBox->FClouds->FVisible;
-    values.PlaySound = FGameBox->FSound->FEnabled;
-    values.RestorePosition = FRestorePosition;
-    values.Left = pos().x();
-    values.Top = pos().y();
-    return values;
+    TSettings settings;
+    settings.Values.Count = FGameBox->FPattern->FCount;
+    settings.Values.ShowClouds = FGameBox->FClouds->FVisible;
+    settings.Values.PlaySound = FGameBox->FSound->FEnabled;
+    settings.Values.RestorePosition = FRestorePosition;
+    settings.Values.Left = pos().x();
+    settings.Values.Top = pos().y();
+    settings.StoredPosition = FStoredPosition;
+    settings.WritesStoredPosition = FPositionAccess == paHidden;
+    if (FZoom) {
+        settings.Zoom = FZoom->Wanted();
+    }
+    return settings;
 }
 
 int TGameForm::Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon)
@@ -321,20 +331,20 @@ int TGameForm::Ask(const std::string& text, const std::string& caption, TMessage
 void TGameForm::LoadSettings()
 {
     TMemIniFile::RemoveStaleTemporaries(FSettingsLocation.FilePath());
-    TSettingsValues values = CurrentSettings();
-    values.Left.reset();
-    values.Top.reset();
-    ReadSettingsFile(FSettingsLocation.ReadFrom, values);
-    FGameBox->FPattern->FCount = values.Count;
-    FGameBox->FClouds->FVisible = values.ShowClouds;
-    FGameBox->FSound->FEnabled = values.PlaySound;
-    FRestorePosition = values.RestorePosition;
+    TSettings settings = CurrentSettings();
+    settings.Values.Left.reset();
+    settings.Values.Top.reset();
+    ReadSettingsFile(FSettingsLocation.ReadFrom, settings);
+    ApplyOptions(settings.Values);
     if (FPositionAccess == paHidden) {
-        FStoredPosition = ReadStoredPosition(FSettingsLocation.ReadFrom);
+        FStoredPosition = settings.StoredPosition;
     } else {
-        ApplyPosition(values);
+        ApplyPosition(settings.Values);
     }
     UpdateChecks();
+    if (FZoom) {
+        FZoom->Load(settings.Zoom);
+    }
 }
 
 void TGameForm::ApplyPosition(const TSettingsValues& values)
@@ -352,25 +362,12 @@ void TGameForm::ApplyPosition(const TSettingsValues& values)
     move(HeldWindowCoordinate(*values.Left), pos().y());
 }
 
-bool TGameForm::WriteSettings(std::string& error) const
-{
-    if (FPositionAccess == paHidden) {
-        return WriteSettingsWithStoredPosition(FSettingsLocation.FilePath(), CurrentSettings(), FStoredPosition,
-                                               &error);
-    }
-    return WriteSettingsFile(FSettingsLocation.FilePath(), CurrentSettings(), &error);
-}
-
 void TGameForm::SaveSettings()
 {
     std::string error;
-    if (!WriteSettings(error)) {
+    if (!SaveSettingsFile(FSettingsLocation.FilePath(), CurrentSettings(), &error)) {
         // The player keeps playing; the line tells whoever looks why the options are gone.
         std::replace_if(error.begin(), error.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), error.c_str());
-        return;
-    }
-    if (FZoom) {
-        FZoom->Save(FSettingsLocation.FilePath());
     }
 }

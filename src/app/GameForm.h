@@ -7,7 +7,7 @@
 #include <QMainWindow>
 
 #include "app/Prompter.h"
-#include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "app/SettingsLocation.h"
 #include "app/StatisticsRecorder.h"
 #include "app/StoredPosition.h"
@@ -90,9 +90,9 @@ private:
     void BuildPlayField();
     void ConnectMenus();
     void SetIcon();
-    TSettingsValues CurrentSettings() const;
+    TSettings CurrentSettings() const;
+    void ApplyOptions(const TSettingsValues& values);
     void ApplyPosition(const TSettingsValues& values);
-    bool WriteSettings(std::string& error) const;
     void ShowPopup(const QPoint& at);
     void ShowPopupFromKeyboard();
     void ChangeRectangleCount();

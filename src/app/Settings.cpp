@@ -1,8 +1,6 @@
 #include "app/Settings.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "app/AppTexts.h"
@@ -10,7 +8,6 @@
 #include "platform/CommaText.h"
 #include "platform/Convert.h"
 #include "platform/IniFile.h"
-#include "platform/Paths.h"
 
 namespace {
 
@@ -79,38 +76,4 @@ bool ReadSettingsIni(const TMemIniFile& ini, TSettingsValues& values)
 void StoreSettingsIni(TMemIniFile& ini, const TSettingsValues& values)
 {
     ini.WriteString(SettingsSection, SettingsKey, SettingsText(values));
-}
-
-bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values)
-{
-    try {
-        return ReadSettingsIni(TMemIniFile(fileName), values);
-    } catch (...) {
-        return false;
-    }
-}
-
-bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values, std::string* error)
-{
-    return WriteSettingsText(fileName, SettingsText(values), error);
-}
-
-bool WriteSettingsText(const std::string& fileName, const std::string& valuesText, std::string* error)
-{
-    try {
-        CreateFolderOf(fileName);
-        TMemIniFile ini(fileName);
-        ini.WriteString(SettingsSection, SettingsKey, valuesText);
-        ini.UpdateFile();
-        return true;
-    } catch (const std::exception& e) {
-        if (error != nullptr) {
-            *error = std::string("cannot save settings: ") + e.what();
-        }
-    } catch (...) {
-        if (error != nullptr) {
-            *error = "cannot save settings: " + fileName;
-        }
-    }
-    return false;
 }

@@ -8,9 +8,10 @@
 
 class TMemIniFile;
 
-// The options and window position kept from one run to the next. The main window fills it
+// The options and window position of the settings file's "Values". The main window fills it
 // from the objects that own the values before reading or writing, and copies it back after
-// reading; so a value the file does not reach keeps what the window had.
+// reading; so a value the file does not reach keeps what the window had. The members'
+// initial values are the game's defaults.
 struct TSettingsValues {
     int32_t Count = DefaultRectangleCount;
     bool ShowClouds = true;
@@ -39,17 +40,3 @@ std::string SettingsText(const TSettingsValues& values);
 // the key's line and keeping everything else the image holds.
 bool ReadSettingsIni(const TMemIniFile& ini, TSettingsValues& values);
 void StoreSettingsIni(TMemIniFile& ini, const TSettingsValues& values);
-
-// Reads the settings file's "Values" into `values` as ApplySettingsText does. A missing or
-// unreadable file, section or key leaves everything as it was. Never throws; returns true
-// when every entry due was read.
-bool ReadSettingsFile(const std::string& fileName, TSettingsValues& values);
-
-// Stores `values` under "Values" in section "Settings", keeping everything else the file
-// holds, and creates the file's folder when it is missing. A file that cannot be read is
-// left alone rather than overwritten. Never throws; returns false when nothing was written,
-// with one line naming the file and the reason in `error` when one is given.
-bool WriteSettingsFile(const std::string& fileName, const TSettingsValues& values, std::string* error = nullptr);
-
-// The same with the "Values" text given as it is to be written.
-bool WriteSettingsText(const std::string& fileName, const std::string& valuesText, std::string* error = nullptr);

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "app/AppTexts.h"
 #include "platform/CommaText.h"
-#include "platform/IniFile.h"
 
 namespace {
 
@@ -28,15 +26,6 @@ TStoredPosition StoredPositionOf(const std::string& valuesText)
     return position;
 }
 
-TStoredPosition ReadStoredPosition(const std::string& fileName)
-{
-    try {
-        return StoredPositionOf(TMemIniFile(fileName).ReadString(SettingsSection, SettingsKey, ""));
-    } catch (...) {
-        return {};
-    }
-}
-
 std::string WithStoredPosition(const std::string& valuesText, const TStoredPosition& position)
 {
     std::vector<std::string> entries = SplitCommaText(valuesText);
@@ -46,10 +35,4 @@ std::string WithStoredPosition(const std::string& valuesText, const TStoredPosit
     entries[LeftEntry] = position.Left;
     entries[TopEntry] = position.Top;
     return JoinCommaText(entries);
-}
-
-bool WriteSettingsWithStoredPosition(const std::string& fileName, const TSettingsValues& values,
-                                     const TStoredPosition& position, std::string* error)
-{
-    return WriteSettingsText(fileName, WithStoredPosition(SettingsText(values), position), error);
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/Settings.h"
 
 // The window position entries of the settings file's "Values" (the fifth and sixth), as the
 // file holds them. Where the window system hides the window's position, the game cannot
@@ -20,15 +19,5 @@ struct TStoredPosition {
 // entries hold, also when Restore Position is off.
 TStoredPosition StoredPositionOf(const std::string& valuesText);
 
-// The entries of the settings file. A missing or unreadable file, section or key has none.
-// Never throws.
-TStoredPosition ReadStoredPosition(const std::string& fileName);
-
 // `valuesText`, as SettingsText writes it, with its position entries replaced by `position`.
 std::string WithStoredPosition(const std::string& valuesText, const TStoredPosition& position);
-
-// Writes the settings file as WriteSettingsFile does, with `position` for the position
-// entries instead of `values`' own. Never throws; false, with the reason in `error` when one
-// is given, when nothing was written.
-bool WriteSettingsWithStoredPosition(const std::string& fileName, const TSettingsValues& values,
-                                     const TStoredPosition& position, std::string* error = nullptr);

@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include "app/ZoomFit.h"
-#include "app/ZoomSetting.h"
 #include "game/BoardScale.h"
 #include "game/GameBox.h"
 
@@ -109,15 +108,15 @@ void TZoomControl::Refit()
     Apply(std::min(FWanted, LargestFittingZoom()));
 }
 
-void TZoomControl::Load(const std::string& settingsFile)
+void TZoomControl::Load(int wanted)
 {
-    FWanted = ReadZoomSetting(settingsFile);
+    FWanted = ClampZoom(wanted);
     Apply(std::min(FWanted, LargestFittingZoom()));
 }
 
-void TZoomControl::Save(const std::string& settingsFile) const
+int TZoomControl::Wanted() const
 {
-    WriteZoomSetting(settingsFile, FWanted);
+    return FWanted;
 }
 
 bool TZoomControl::eventFilter(QObject* watched, QEvent* event)

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <string>
 
 #include <QObject>
 #include <QRect>
@@ -34,11 +33,11 @@ public:
     bool SetZoom(int zoom);
     int LargestFittingZoom() const;
 
-    // Takes the wanted level from the settings file and shows it, or the largest level that
-    // fits where it does not.
-    void Load(const std::string& settingsFile);
-    // Writes the wanted level into the settings file, or removes it from there at 1.
-    void Save(const std::string& settingsFile) const;
+    // Takes `wanted` as the player's level, as the settings file keeps it, and shows it, or
+    // the largest level that fits where it does not.
+    void Load(int wanted);
+    // The level the settings file is to keep.
+    int Wanted() const;
 
     // The screen area a window may take; the window's own screen unless a test says other.
     std::function<QRect()> FAvailableArea;

@@ -7,8 +7,6 @@
 #include "platform/Convert.h"
 #include "platform/IniFile.h"
 
-const std::string ZoomKey = "Zoom";
-
 namespace {
 
 std::optional<std::string> StoredText(const TMemIniFile& ini)
@@ -27,33 +25,21 @@ int ZoomFromText(const std::optional<std::string>& text)
     return zoom && *zoom >= MinZoom && *zoom <= MaxZoom ? *zoom : MinZoom;
 }
 
-int ReadZoomSetting(const std::string& fileName)
+int ReadZoomIni(const TMemIniFile& ini)
 {
-    try {
-        return ZoomFromText(StoredText(TMemIniFile(fileName)));
-    } catch (...) {
-        // Unreadable: as if the key were not there.
-        return MinZoom;
-    }
+    return ZoomFromText(StoredText(ini));
 }
 
-bool WriteZoomSetting(const std::string& fileName, int zoom)
+bool StoreZoomIni(TMemIniFile& ini, int zoom)
 {
-    try {
-        TMemIniFile ini(fileName);
-        const std::optional<std::string> stored = StoredText(ini);
-        const int level = ClampZoom(zoom);
-        if (ZoomFromText(stored) == level) {
-            return true;
-        }
-        if (level == MinZoom) {
-            ini.DeleteKey(SettingsSection, ZoomKey);
-        } else {
-            ini.WriteString(SettingsSection, ZoomKey, IntToStr(level));
-        }
-        ini.UpdateFile();
-        return true;
-    } catch (...) {
+    const int level = ClampZoom(zoom);
+    if (ReadZoomIni(ini) == level) {
         return false;
     }
+    if (level == MinZoom) {
+        ini.DeleteKey(SettingsSection, ZoomKey);
+    } else {
+        ini.WriteString(SettingsSection, ZoomKey, IntToStr(level));
+    }
+    return true;
 }

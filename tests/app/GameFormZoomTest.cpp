@@ -160,7 +160,6 @@ TEST_F(GameFormZoomTest, TheSettingsFileKeepsTheZoomOnlyWhileItIsNot1)
 TEST_F(GameFormZoomTest, TheNextStartShowsTheSavedLevelWhereItFits)
 {
     TTempFolder folder;
-    const std::string path = folder.PathOf("Settings.ini");
     folder.Write("Settings.ini", "[Settings]\r\nValues=6,-1,-1,-1,0,0,\r\nZoom=3\r\n");
     Open(folder.Folder());
     ExpectZoom(1); // the headless screen holds 1x only
@@ -170,7 +169,7 @@ TEST_F(GameFormZoomTest, TheNextStartShowsTheSavedLevelWhereItFits)
     } cases[] = {{{4000, 3000}, 3}, {WindowAt(2), 2}, {{4000, 3000}, 3}, {{640, 480}, 1}};
     for (const Case& c : cases) {
         Screen(c.screen);
-        Form->FZoom->Load(path);
+        Form->LoadSettings();
         ExpectZoom(c.zoom);
     }
 }
@@ -200,7 +199,7 @@ TEST_F(GameFormZoomTest, TheChosenLevelIsKeptWhereItDoesNotFit)
         folder.Write("Settings.ini", values + c.stored);
         Open(folder.Folder());
         Screen(WindowAt(c.fits));
-        Form->FZoom->Load(folder.PathOf("Settings.ini"));
+        Form->LoadSettings();
         for (const char* name : c.clicks) {
             Click(name);
         }
@@ -217,7 +216,7 @@ TEST_F(GameFormZoomTest, AScreenWithRoomShowsTheChosenLevelAgain)
     folder.Write("Settings.ini", "[Settings]\r\nValues=6,-1,-1,-1,0,0,\r\nZoom=3\r\n");
     Open(folder.Folder());
     Screen(WindowAt(2));
-    Form->FZoom->Load(folder.PathOf("Settings.ini"));
+    Form->LoadSettings();
     ExpectZoom(2);
     Screen({4000, 3000});
     Form->show(); // the window is fitted again whenever it is shown or changes screen

@@ -11,6 +11,7 @@
 
 #include "app/AppTexts.h"
 #include "app/Settings.h"
+#include "app/SettingsFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 
@@ -128,6 +129,23 @@ TEST(SettingsTest, WrittenValuesReadBack)
 
 namespace {
 
+// The file's "Values" alone, through the owner of the whole file.
+bool ReadValues(const std::string& path, TSettingsValues& values)
+{
+    TSettings settings;
+    settings.Values = values;
+    const bool complete = ReadSettingsFile(path, settings);
+    values = settings.Values;
+    return complete;
+}
+
+bool WriteValues(const std::string& path, const TSettingsValues& values, std::string* error = nullptr)
+{
+    TSettings settings;
+    settings.Values = values;
+    return SaveSettingsFile(path, settings, error);
+}
+
 class SettingsFileTest : public ::testing::Test {
 protected:
     std::string Path() const { return SettingsFilePathIn(Folder.Folder()); }
@@ -135,7 +153,7 @@ protected:
     TSettingsValues ReadBack(bool expectComplete = true) const
     {
         TSettingsValues values = Before;
-        EXPECT_EQ(ReadSettingsFile(Path(), values), expectComplete);
+        EXPECT_EQ(ReadValues(Path(), values), expectComplete);
         return values;
     }
 
@@ -147,11 +165,11 @@ protected:
 TEST_F(SettingsFileTest, WorkedExampleOnAFreshStart)
 {
     EXPECT_EQ(ReadBack(false), Before);
-    ASSERT_TRUE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80)));
+    ASSERT_TRUE(WriteValues(Path(), With(6, true, true, true, 120, 80)));
     EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n");
     EXPECT_EQ(ReadBack(), With(6, true, true, true, 120, 80));
 
-    ASSERT_TRUE(WriteSettingsFile(Path(), With(4, false, true, false, -4, 30)));
+    ASSERT_TRUE(WriteValues(Path(), With(4, false, true, false, -4, 30)));
     EXPECT_EQ(Folder.Read("Settings.ini"), "[Settings]\r\nValues=4,0,-1,0,-4,30,\r\n\r\n");
 }
 
@@ -177,7 +195,7 @@ TEST_F(SettingsFileTest, RewritingKeepsWhatOthersStored)
     };
     for (const Case& c : cases) {
         Folder.Write("Settings.ini", c.before);
-        EXPECT_TRUE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80))) << c.what;
+        EXPECT_TRUE(WriteValues(Path(), With(6, true, true, true, 120, 80))) << c.what;
         EXPECT_EQ(Folder.Read("Settings.ini"), c.after) << c.what;
     }
 }
@@ -204,7 +222,7 @@ TEST_F(SettingsFileTest, BadFilesReadAsFarAsTheyGo)
     for (const Case& c : cases) {
         Folder.Write("Settings.ini", c.file);
         TSettingsValues values = Before;
-        ReadSettingsFile(Path(), values);
+        ReadValues(Path(), values);
         EXPECT_EQ(values, c.after) << c.what;
     }
 }
@@ -225,7 +243,7 @@ TEST_F(SettingsFileTest, HugeFileIsNeitherReadNorReplaced)
     const auto size = std::filesystem::file_size(Folder.Native("Settings.ini"));
     ASSERT_GT(size, 50u * 1024 * 1024);
     EXPECT_EQ(ReadBack(false), Before);
-    EXPECT_FALSE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80)));
+    EXPECT_FALSE(WriteValues(Path(), With(6, true, true, true, 120, 80)));
     EXPECT_EQ(std::filesystem::file_size(Folder.Native("Settings.ini")), size);
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Settings.ini"});
 }
@@ -234,14 +252,14 @@ TEST_F(SettingsFileTest, FolderInThePlaceOfTheFile)
 {
     ASSERT_TRUE(std::filesystem::create_directory(Folder.Native("Settings.ini")));
     EXPECT_EQ(ReadBack(false), Before);
-    EXPECT_FALSE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80)));
+    EXPECT_FALSE(WriteValues(Path(), With(6, true, true, true, 120, 80)));
     EXPECT_TRUE(std::filesystem::is_directory(Folder.Native("Settings.ini")));
 }
 
 TEST_F(SettingsFileTest, MissingFoldersAreCreated)
 {
     const std::string path = SettingsFilePathIn(Folder.PathOf("config/quillory/"));
-    ASSERT_TRUE(WriteSettingsFile(path, With(6, true, true, true, 120, 80)));
+    ASSERT_TRUE(WriteValues(path, With(6, true, true, true, 120, 80)));
     EXPECT_EQ(Folder.Read("config/quillory/Settings.ini"), "[Settings]\r\nValues=6,-1,-1,-1,120,80,\r\n\r\n");
 }
 
@@ -250,7 +268,7 @@ TEST_F(SettingsFileTest, AFailedWriteSaysWhereAndWhy)
     Folder.Write("Plain", "not a folder");
     const std::string path = SettingsFilePathIn(Folder.PathOf("Plain/quillory/"));
     std::string error;
-    EXPECT_FALSE(WriteSettingsFile(path, With(6, true, true, true, 120, 80), &error));
+    EXPECT_FALSE(WriteValues(path, With(6, true, true, true, 120, 80), &error));
     EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_EQ(Folder.Names(), std::vector<std::string>{"Plain"});
@@ -265,7 +283,7 @@ TEST_F(SettingsFileTest, FolderWithoutWritePermissionKeepsTheOldFile)
     ASSERT_EQ(chmod(Folder.Folder().c_str(), 0555), 0);
     player.Run([&] {
         std::string error;
-        EXPECT_FALSE(WriteSettingsFile(Path(), With(6, true, true, true, 120, 80), &error));
+        EXPECT_FALSE(WriteValues(Path(), With(6, true, true, true, 120, 80), &error));
         EXPECT_NE(error.find(Path() + ": "), std::string::npos) << error;
     });
     chmod(Folder.Folder().c_str(), 0700);
@@ -287,8 +305,8 @@ TEST_F(SettingsFileTest, FolderWithBlanksAndNonAsciiLetters)
     const std::string sub = "Mes Jeux \xC3\xA9t\xC3\xA9 \xE6\xB8\xB8\xE6\x88\x8F";
     ASSERT_TRUE(std::filesystem::create_directory(Folder.Native(sub)));
     const std::string path = SettingsFilePathIn(Folder.PathOf(sub + "/"));
-    ASSERT_TRUE(WriteSettingsFile(path, With(9, false, true, true, 33, 44)));
+    ASSERT_TRUE(WriteValues(path, With(9, false, true, true, 33, 44)));
     TSettingsValues values = Before;
-    EXPECT_TRUE(ReadSettingsFile(path, values));
+    EXPECT_TRUE(ReadValues(path, values));
     EXPECT_EQ(values, With(9, false, true, true, 33, 44));
 }

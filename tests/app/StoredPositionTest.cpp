@@ -3,8 +3,32 @@
 #include <filesystem>
 #include <string>
 
+#include "app/SettingsFile.h"
 #include "app/StoredPosition.h"
 #include "support/TempFolder.h"
+
+namespace {
+
+TStoredPosition StoredPositionIn(const std::string& path)
+{
+    TSettings settings;
+    ReadSettingsFile(path, settings);
+    return settings.StoredPosition;
+}
+
+// A run where the window system hides the position: the zoom as the file held it.
+bool WriteWithStoredPosition(const std::string& path, const TSettingsValues& values, const TStoredPosition& position,
+                             std::string* error = nullptr)
+{
+    TSettings settings;
+    ReadSettingsFile(path, settings);
+    settings.Values = values;
+    settings.StoredPosition = position;
+    settings.WritesStoredPosition = true;
+    return SaveSettingsFile(path, settings, error);
+}
+
+} // namespace
 
 TEST(StoredPositionTest, TheEntriesAsTheValuesHoldThem)
 {
@@ -63,11 +87,11 @@ TEST(StoredPositionTest, ReadFromTheSettingsFile)
         if (c.file != nullptr) {
             folder.Write("Settings.ini", c.file);
         }
-        EXPECT_EQ(ReadStoredPosition(folder.PathOf("Settings.ini")), c.position) << (c.file ? c.file : "no file");
+        EXPECT_EQ(StoredPositionIn(folder.PathOf("Settings.ini")), c.position) << (c.file ? c.file : "no file");
     }
     TTempFolder folder;
     std::filesystem::create_directory(folder.Native("Settings.ini"));
-    EXPECT_EQ(ReadStoredPosition(folder.PathOf("Settings.ini")), TStoredPosition{}) << "an unreadable file";
+    EXPECT_EQ(StoredPositionIn(folder.PathOf("Settings.ini")), TStoredPosition{}) << "an unreadable file";
 }
 
 TEST(StoredPositionTest, TheSettingsFileIsWrittenWithTheStoredPosition)
@@ -78,11 +102,11 @@ TEST(StoredPositionTest, TheSettingsFileIsWrittenWithTheStoredPosition)
     values.ShowClouds = false;
     values.Left = -3;
     values.Top = -30;
-    EXPECT_TRUE(WriteSettingsWithStoredPosition(folder.PathOf("Settings.ini"), values, {"120", "$50"}));
+    EXPECT_TRUE(WriteWithStoredPosition(folder.PathOf("Settings.ini"), values, {"120", "$50"}));
     EXPECT_EQ(folder.Read("Settings.ini"),
               "[Window]\r\nTheme=dark\r\n\r\n[Settings]\r\nValues=6,0,-1,-1,120,$50,\r\nZoom=3\r\n\r\n");
 
-    EXPECT_TRUE(WriteSettingsWithStoredPosition(folder.PathOf("new/Settings.ini"), values, {}))
+    EXPECT_TRUE(WriteWithStoredPosition(folder.PathOf("new/Settings.ini"), values, {}))
         << "the folder is made";
     EXPECT_EQ(folder.Read("new/Settings.ini"), "[Settings]\r\nValues=6,0,-1,-1,,,\r\n\r\n");
 }
@@ -92,7 +116,7 @@ TEST(StoredPositionTest, AFileThatCannotBeWrittenIsLeftAloneAndSaysWhy)
     TTempFolder folder;
     std::filesystem::create_directory(folder.Native("Settings.ini"));
     std::string error;
-    EXPECT_FALSE(WriteSettingsWithStoredPosition(folder.PathOf("Settings.ini"), {}, {"1", "2"}, &error));
+    EXPECT_FALSE(WriteWithStoredPosition(folder.PathOf("Settings.ini"), {}, {"1", "2"}, &error));
     EXPECT_EQ(error.rfind("cannot save settings: ", 0), 0u) << error;
     EXPECT_TRUE(std::filesystem::is_directory(folder.Native("Settings.ini")));
 }

@@ -4,8 +4,35 @@
 #include <optional>
 #include <string>
 
+#include "app/SettingsFile.h"
 #include "app/ZoomSetting.h"
+#include "platform/IniFile.h"
 #include "support/TempFolder.h"
+
+namespace {
+
+int ReadZoom(const std::string& path)
+{
+    TSettings settings;
+    ReadSettingsFile(path, settings);
+    return settings.Zoom;
+}
+
+// The zoom's part of a save on its own: the file is replaced only when the image changed.
+bool WriteZoom(const std::string& path, int zoom)
+{
+    try {
+        TMemIniFile ini(path);
+        if (StoreZoomIni(ini, zoom)) {
+            ini.UpdateFile();
+        }
+        return true;
+    } catch (const EIniFileError&) {
+        return false;
+    }
+}
+
+} // namespace
 
 TEST(ZoomSettingTest, TextToLevel)
 {
@@ -44,11 +71,11 @@ TEST(ZoomSettingTest, ReadingTheFile)
         if (c.file != nullptr) {
             folder.Write("Settings.ini", c.file);
         }
-        EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini")), c.zoom) << (c.file ? c.file : "no file");
+        EXPECT_EQ(ReadZoom(folder.PathOf("Settings.ini")), c.zoom) << (c.file ? c.file : "no file");
     }
     TTempFolder folder;
     std::filesystem::create_directory(folder.Native("Settings.ini"));
-    EXPECT_EQ(ReadZoomSetting(folder.PathOf("Settings.ini")), 1) << "an unreadable file";
+    EXPECT_EQ(ReadZoom(folder.PathOf("Settings.ini")), 1) << "an unreadable file";
 }
 
 TEST(ZoomSettingTest, WritingTheFile)
@@ -81,7 +108,7 @@ TEST(ZoomSettingTest, WritingTheFile)
         if (c.before != nullptr) {
             folder.Write("Settings.ini", c.before);
         }
-        EXPECT_TRUE(WriteZoomSetting(folder.PathOf("Settings.ini"), c.zoom)) << c.what;
+        EXPECT_TRUE(WriteZoom(folder.PathOf("Settings.ini"), c.zoom)) << c.what;
         if (c.after != nullptr) {
             EXPECT_EQ(folder.Read("Settings.ini"), c.after) << c.what;
         } else {
@@ -94,7 +121,7 @@ TEST(ZoomSettingTest, AFileThatCannotBeReadIsLeftAlone)
 {
     TTempFolder folder;
     std::filesystem::create_directory(folder.Native("Settings.ini"));
-    EXPECT_FALSE(WriteZoomSetting(folder.PathOf("Settings.ini"), 2));
+    EXPECT_FALSE(WriteZoom(folder.PathOf("Settings.ini"), 2));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Native("Settings.ini")));
-    EXPECT_FALSE(WriteZoomSetting(folder.PathOf("missing/Settings.ini"), 2)) << "a folder that is not there";
+    EXPECT_FALSE(WriteZoom(folder.PathOf("missing/Settings.ini"), 2)) << "a folder that is not there";
 }
