@@ -32,9 +32,3 @@ TClockOverride::~TClockOverride()
 {
     Installed.store(FPrevious);
 }
-
-uint32_t TScriptedClock::Now()
-{
-    ++FReads;
-    return FNow;
-}

@@ -28,16 +28,3 @@ public:
 private:
     TClockSource* FPrevious;
 };
-
-// A clock that shows what it was last set to and counts its readings.
-class TScriptedClock : public TClockSource {
-public:
-    explicit TScriptedClock(uint32_t start = 0) : FNow(start) {}
-    uint32_t Now() override;
-    void Set(uint32_t now) { FNow = now; }
-    int Reads() const { return FReads; }
-
-private:
-    uint32_t FNow;
-    int FReads = 0;
-};

@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -53,18 +52,4 @@ TRandomOverride::TRandomOverride(TRandomSource& source) : FPrevious(Current)
 TRandomOverride::~TRandomOverride()
 {
     Current = FPrevious;
-}
-
-TScriptedRandom::TScriptedRandom(std::vector<int32_t> draws) : FDraws(std::move(draws))
-{
-    if (FDraws.empty()) {
-        throw std::invalid_argument("a scripted random source needs at least one draw");
-    }
-}
-
-int32_t TScriptedRandom::Draw()
-{
-    const int32_t value = FDraws[static_cast<size_t>(FTaken) % FDraws.size()];
-    ++FTaken;
-    return value;
 }

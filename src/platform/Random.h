@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 // The one random source of the program. Every user takes draws from 0 to 2^31 - 1 and
 // reduces them itself (r mod n), so a recorded sequence of draws replays a game exactly.
@@ -31,17 +30,4 @@ public:
 
 private:
     TRandomSource* FPrevious;
-};
-
-// Hands out a fixed list of draws, then repeats the last list from its start; counts what
-// was taken so that callers can check the number of draws an operation made.
-class TScriptedRandom : public TRandomSource {
-public:
-    explicit TScriptedRandom(std::vector<int32_t> draws);
-    int32_t Draw() override;
-    int Taken() const { return FTaken; }
-
-private:
-    std::vector<int32_t> FDraws;
-    int FTaken = 0;
 };

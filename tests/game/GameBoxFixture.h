@@ -17,6 +17,8 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/SoundOutput.h"
+#include "support/ScriptedClock.h"
+#include "support/ScriptedRandom.h"
 
 inline void PrintTo(TGameState state, std::ostream* os)
 {

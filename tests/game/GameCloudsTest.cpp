@@ -5,6 +5,7 @@
 #include "game/SpriteSheet.h"
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
+#include "support/ScriptedRandom.h"
 #include "support/TestPictures.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "game/GamePattern.h"
 #include "platform/Random.h"
+#include "support/ScriptedRandom.h"
 
 namespace {
 

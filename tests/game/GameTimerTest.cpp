@@ -13,6 +13,7 @@
 #include "game/GameTimer.h"
 #include "platform/Clock.h"
 #include "support/Watchdog.h"
+#include "support/ScriptedClock.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
+#include "support/ScriptedClock.h"
 
 TEST(ClockTest, SystemClockAdvancesWithSleep)
 {

@@ -3,6 +3,7 @@
 #include "platform/NotifyEvent.h"
 #include "platform/Random.h"
 #include "platform/Types.h"
+#include "support/ScriptedRandom.h"
 
 TEST(RectTest, ContainsIsExclusiveAtRightAndBottom)
 {
