@@ -403,7 +403,9 @@ TEST_F(GameFormRecordsTest, TheStatisticsFollowThePlayFieldsEvents)
         {"two patterns count twice",
          {TPatternChange{1, KeyA}, TTryEnd{1, 1, 0}, TPatternChange{1, KeyB, true}, TTryEnd{1, 1, 1}},
          {2, {1, 0, 0, 0, 0}, 0, 1}},
-        {"a try after the board emptied counts nowhere", {TPatternChange{1, KeyA}, TPatternChange{}, TTryEnd{1, 1, 0}}, {}},
+        {"a try after the board emptied counts nowhere",
+         {TPatternChange{1, KeyA}, TPatternChange{}, TTryEnd{1, 1, 0}},
+         {}},
         {"a finished state without its event counts nothing", {TPatternChange{1, KeyA}, gsFinished}, {}},
     };
     for (const TCase& c : cases) {
