@@ -96,7 +96,9 @@ void TGameForm::BuildPlayField()
 {
     FGameBox = new TGameBox(this);
     FGameBox->FScreen->FImages = &ImageList1;
-    FGameBox->OnChange = TNotifyEvent(this, &TGameForm::GameChanged);
+    FGameBox->OnChange = TNotifyEvent(this, &TGameForm::UpdateMenuState);
+    FGameBox->OnPatternChanged = TPatternChangeEvent(this, &TGameForm::PatternChanged);
+    FGameBox->OnTryEnded = TTryEndEvent(this, &TGameForm::TryEnded);
     setCentralWidget(FGameBox);
     FGameBox->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGameBox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { ShowPopup(at); });

@@ -12,6 +12,7 @@
 #include "app/StatisticsRecorder.h"
 #include "app/StoredPosition.h"
 #include "app/WindowPosition.h"
+#include "game/GameEvents.h"
 #include "game/GameStatistics.h"
 #include "platform/ImageList.h"
 #include "platform/Paths.h"
@@ -40,8 +41,9 @@ public:
     ~TGameForm() override;
 
     void UpdateMenuState(TObject* sender);
-    // The play field's OnChange: menus first, then the statistics of a try that ended.
-    void GameChanged(TObject* sender);
+    // The play field's pattern and try events, which the statistics follow.
+    void PatternChanged(TObject* sender, const TPatternChange& change);
+    void TryEnded(TObject* sender, const TTryEnd& ended);
     void UpdateChecks();
     void MenuItemClick(QAction* sender);
     void ChangeOption(int kind);
@@ -98,7 +100,6 @@ private:
     void ChangeRectangleCount();
     void ApplyDefaults();
     void OpenHelp();
-    void CountTry();
     int32_t StatisticsCount() const;
 
     int Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon);

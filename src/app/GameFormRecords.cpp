@@ -3,7 +3,6 @@
 #include "app/GameForm.h"
 #include "app/PatternCodeDialog.h"
 #include "app/StatisticsDialog.h"
-#include "game/CountedPatterns.h"
 #include "game/GameBox.h"
 #include "game/GamePatternCode.h"
 
@@ -12,30 +11,19 @@ std::string TGameForm::StatisticsFilePath() const
     return FSettingsLocation.Folder + "Statistics.ini";
 }
 
-void TGameForm::GameChanged(TObject* sender)
+void TGameForm::PatternChanged(TObject* /*sender*/, const TPatternChange& change)
 {
-    UpdateMenuState(sender);
-    CountTry();
+    if (change.Count == 0) {
+        FStatisticsRecorder.PatternCleared();
+    } else {
+        FStatisticsRecorder.PatternStarted(change.Count, change.Key);
+    }
 }
 
-void TGameForm::CountTry()
+void TGameForm::TryEnded(TObject* /*sender*/, const TTryEnd& ended)
 {
-    const TGamePattern& pattern = *FGameBox->FPattern;
-    switch (FGameBox->FState) {
-    case gsTitle:
-        FStatisticsRecorder.PatternCleared();
-        break;
-    case gsNewGame:
-        FStatisticsRecorder.PatternStarted(static_cast<int32_t>(pattern.FRectangles.size()),
-                                           PatternKey(pattern.FRectangles));
-        break;
-    case gsFinished:
-        // At once, so that a crash later loses no try.
-        FStatisticsRecorder.TryEnded(pattern.FTryCount, pattern.FMissCount);
-        break;
-    default:
-        break;
-    }
+    // At once, so that a crash later loses no try.
+    FStatisticsRecorder.TryEnded(ended.TryNumber, ended.Misses);
 }
 
 void TGameForm::ShowPatternCode()

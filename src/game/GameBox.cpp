@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "game/CountedPatterns.h"
+
 namespace {
 
 constexpr int32_t TickInterval = 50;
@@ -97,6 +99,31 @@ void TGameBox::ChangeState(TGameState state, const std::vector<TRect>* given)
     FDirty = true;
     Tick(this);
     NotifyChange();
+    ReportPlay();
+}
+
+// Listeners get the figures as they are now, so that none has to read them from the fields.
+void TGameBox::ReportPlay()
+{
+    const auto count = static_cast<int32_t>(FPattern->FRectangles.size());
+    switch (FState) {
+    case gsTitle:
+        OnPatternChanged(this, {});
+        break;
+    case gsNewGame:
+        // The key costs a hash of the code: only when someone listens.
+        if (OnPatternChanged) {
+            OnPatternChanged(this, {count, PatternKey(FPattern->FRectangles), FFromCode});
+        }
+        break;
+    case gsFinished:
+        OnTryEnded(this, {count, FPattern->FTryCount, FPattern->FMissCount, FFromCode});
+        break;
+    case gsRetry:
+    case gsHalted:
+    case gsCreated:
+        break;
+    }
 }
 
 // `given` replaces the generated pattern of a new game; every other state ignores it.
@@ -104,11 +131,13 @@ void TGameBox::EnterState(const std::vector<TRect>* given)
 {
     switch (FState) {
     case gsTitle:
+        FFromCode = false;
         FPattern->Clear();
         FPlayer->Hide();
         FClouds->Clear();
         break;
     case gsNewGame:
+        FFromCode = given != nullptr;
         if (given != nullptr) {
             FPattern->Clear();
             FPattern->FRectangles = *given;

@@ -8,6 +8,7 @@
 
 #include "game/BoardView.h"
 #include "game/GameClouds.h"
+#include "game/GameEvents.h"
 #include "game/GamePattern.h"
 #include "game/GamePlayer.h"
 #include "game/GameScreen.h"
@@ -20,15 +21,16 @@
 // The play field: owns every game object, runs the game's states and turns left-button
 // presses and releases and the Space and Enter keys into game actions. It paints into the
 // back buffer and copies that to the screen in one piece. The owner reaches the objects
-// and OnChange directly.
+// and the events directly.
 class TGameBox : public QWidget, public TObject {
 public:
     explicit TGameBox(QWidget* owner = nullptr);
     ~TGameBox() override;
 
     void SetState(TGameState state);
-    // Starts `rectangles` as a new game, as gsNewGame does with a generated pattern. The
-    // caller passes a pattern that generating could make; FCount stays as it is.
+    // Starts `rectangles` as a new game, as gsNewGame does with a generated pattern; this is
+    // how a code is played, so the pattern counts as one from a code until the next new game
+    // or title. The caller passes a pattern that generating could make; FCount stays as it is.
     void StartPattern(const std::vector<TRect>& rectangles);
     void PressAt(int32_t x, int32_t y);
     void ReleaseAt(int32_t x, int32_t y);
@@ -55,7 +57,15 @@ public:
     std::unique_ptr<TGameTitle> FTitle;
     std::unique_ptr<TGameTimer> FTimer;
     std::unique_ptr<TGameSound> FSound;
+    // Whether the pattern on the board came through StartPattern.
+    bool FFromCode = false;
+    // After every state change except the change to gsHalted.
     TNotifyEvent OnChange;
+    // After OnChange, when a new pattern is on the board (gsNewGame) or the board is empty
+    // (gsTitle); a retry keeps its pattern and says nothing.
+    TPatternChangeEvent OnPatternChanged;
+    // After OnChange, each time a try ends (gsFinished).
+    TTryEndEvent OnTryEnded;
 
 protected:
     virtual void Paint();
@@ -70,6 +80,7 @@ protected:
 private:
     void ChangeState(TGameState state, const std::vector<TRect>* given);
     void EnterState(const std::vector<TRect>* given);
+    void ReportPlay();
     bool InPlay() const;
     void PlayingPress(int32_t x, int32_t y);
     void FinishedPress(int32_t x, int32_t y);

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "game/GamePatternGrid.h"
 #include "platform/Random.h"
 
 namespace {
@@ -42,35 +43,19 @@ void TGamePattern::Generate()
     FRectangles.resize(static_cast<size_t>(std::clamp(FCount, 1, MaxCount)));
     do {
         AssignCoordinates();
-    } while (HasEqualAreas());
+    } while (HasEqualAreas(FRectangles));
 }
 
-// One attempt: four passes, each a fresh permutation of twelve draws, in the order left,
-// right, top, bottom. Mirrored offsets keep every rectangle around the middle block.
+// One attempt: four passes, each a fresh permutation of twelve draws, in the grid's order
+// of edges.
 void TGamePattern::AssignCoordinates()
 {
-    const auto assign = [this](auto setter) {
+    for (const TGridEdge& edge : GridEdges) {
         const auto p = Permutation();
         for (size_t k = 0; k < FRectangles.size(); ++k) {
-            setter(FRectangles[k], p[k]);
-        }
-    };
-    assign([](TRect& r, int32_t p) { r.left = 16 + 16 * p; });
-    assign([](TRect& r, int32_t p) { r.right = 432 - 16 * p; });
-    assign([](TRect& r, int32_t p) { r.top = 16 + 12 * p; });
-    assign([](TRect& r, int32_t p) { r.bottom = 328 - 12 * p; });
-}
-
-bool TGamePattern::HasEqualAreas() const
-{
-    for (size_t a = 0; a < FRectangles.size(); ++a) {
-        for (size_t b = a + 1; b < FRectangles.size(); ++b) {
-            if (FRectangles[a].Area() == FRectangles[b].Area()) {
-                return true;
-            }
+            FRectangles[k].*edge.Field = edge.Coordinate(p[k]);
         }
     }
-    return false;
 }
 
 void TGamePattern::StartTry()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/GamePatternGrid.h"
 #include "platform/Types.h"
 
 class TCanvas;
@@ -43,9 +44,9 @@ public:
     int32_t FTryCount = 0;
     int32_t FMissCount = 0;
 
-    static constexpr int32_t MaxCount = 12;
+    // Each rectangle takes a slot of its own on every edge of the grid.
+    static constexpr int32_t MaxCount = GridSlots;
 
 private:
     void AssignCoordinates();
-    bool HasEqualAreas() const;
 };

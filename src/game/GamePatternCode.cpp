@@ -5,56 +5,21 @@
 #include <optional>
 #include <utility>
 
-#include "game/GamePattern.h"
+#include "game/GamePatternGrid.h"
 
 namespace {
 
 __extension__ using TWide = unsigned __int128;
 
-constexpr int32_t Slots = TGamePattern::MaxCount;
-constexpr int32_t Passes = 4;
+constexpr int32_t Slots = GridSlots;
+constexpr auto Passes = static_cast<int32_t>(GridEdges.size());
 constexpr int32_t GroupSize = 4;
 
 // Digits and the letters that cannot be taken for a digit or for each other (no I, L, O, U).
 constexpr std::string_view Alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int32_t Radix = 32;
 
-// One coordinate of a rectangle as a slot 0..11 of its set, and back; a pass is one of them.
-struct TAxis {
-    int32_t TRect::*Field;
-    int32_t Start; // coordinate of slot 0
-    int32_t Step;  // change from one slot to the next
-};
-constexpr std::array<TAxis, Passes> Axes = {{
-    {&TRect::left, 16, 16},
-    {&TRect::right, 432, -16},
-    {&TRect::top, 16, 12},
-    {&TRect::bottom, 328, -12},
-}};
-
 using TPermutation = std::array<int32_t, Slots>; // the first `count` entries are used
-
-std::optional<int32_t> SlotOf(int32_t coordinate, const TAxis& axis)
-{
-    const int32_t offset = coordinate - axis.Start;
-    if (offset % axis.Step != 0) {
-        return std::nullopt;
-    }
-    const int32_t slot = offset / axis.Step;
-    return slot >= 0 && slot < Slots ? std::optional<int32_t>(slot) : std::nullopt;
-}
-
-bool HasEqualAreas(const std::vector<TRect>& rectangles)
-{
-    for (size_t a = 0; a < rectangles.size(); ++a) {
-        for (size_t b = a + 1; b < rectangles.size(); ++b) {
-            if (rectangles[a].Area() == rectangles[b].Area()) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 // The number of patterns of `count` rectangles before the area rule: four partial
 // permutations of twelve slots. At most (12!)^4, below 2^116.
@@ -206,9 +171,9 @@ std::vector<TRect> Rectangles(const std::array<TPermutation, Passes>& passes, in
 {
     std::vector<TRect> rectangles(static_cast<size_t>(count));
     for (size_t pass = 0; pass < Passes; ++pass) {
-        const TAxis& axis = Axes[pass];
+        const TGridEdge& edge = GridEdges[pass];
         for (size_t k = 0; k < rectangles.size(); ++k) {
-            rectangles[k].*axis.Field = axis.Start + axis.Step * passes[pass][k];
+            rectangles[k].*edge.Field = edge.Coordinate(passes[pass][k]);
         }
     }
     return rectangles;
@@ -221,10 +186,10 @@ bool IsPossiblePattern(const std::vector<TRect>& rectangles)
     if (rectangles.empty() || rectangles.size() > static_cast<size_t>(Slots)) {
         return false;
     }
-    for (const TAxis& axis : Axes) {
+    for (const TGridEdge& edge : GridEdges) {
         std::array<bool, Slots> taken{};
         for (const TRect& r : rectangles) {
-            const std::optional<int32_t> slot = SlotOf(r.*axis.Field, axis);
+            const std::optional<int32_t> slot = edge.SlotOf(r.*edge.Field);
             if (!slot || taken[static_cast<size_t>(*slot)]) {
                 return false;
             }
@@ -243,7 +208,7 @@ std::string PatternCode(const std::vector<TRect>& rectangles)
     std::array<TPermutation, Passes> passes{};
     for (size_t pass = 0; pass < Passes; ++pass) {
         for (size_t k = 0; k < rectangles.size(); ++k) {
-            passes[pass][k] = *SlotOf(rectangles[k].*Axes[pass].Field, Axes[pass]);
+            passes[pass][k] = *GridEdges[pass].SlotOf(rectangles[k].*GridEdges[pass].Field);
         }
     }
     TWide value = Rank(passes, count);

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <set>
+#include <variant>
 
 #include <QApplication>
 #include <QClipboard>
@@ -376,6 +377,55 @@ TEST_F(GameFormRecordsTest, StatisticsShowTheCountOnTheBoardAndResetAfterAsking)
     EXPECT_EQ(Prompter.Messages[0].Text, "Clearing the statistics of 1 rectangle.\r\n\r\nSure?");
     EXPECT_EQ(Prompter.Messages[0].Caption, "Statistics");
     EXPECT_EQ(Stored(1), TCountStatistics{});
+}
+
+// The statistics take what the play field's events say, and nothing from its state changes:
+// each case plays its steps on a fresh statistics file. A bare TGameState step is a state
+// change reported through OnChange alone.
+TEST_F(GameFormRecordsTest, TheStatisticsFollowThePlayFieldsEvents)
+{
+    using TStep = std::variant<TPatternChange, TTryEnd, TGameState>;
+    constexpr uint64_t KeyA = 101;
+    constexpr uint64_t KeyB = 202;
+    struct TCase {
+        const char* name;
+        std::vector<TStep> steps;
+        TCountStatistics stored;
+    };
+    const TCase cases[] = {
+        {"a perfect first try", {TPatternChange{1, KeyA}, TTryEnd{1, 1, 0}}, {1, {1, 0, 0, 0, 0}, 1, 1}},
+        {"solved at the second try",
+         {TPatternChange{1, KeyA}, TTryEnd{1, 1, 2}, TTryEnd{1, 2, 0}},
+         {1, {0, 1, 0, 0, 0}, 0, 0}},
+        {"the same pattern again counts once",
+         {TPatternChange{1, KeyA}, TTryEnd{1, 1, 0}, TPatternChange{1, KeyA, true}, TTryEnd{1, 1, 0}},
+         {1, {1, 0, 0, 0, 0}, 1, 1}},
+        {"two patterns count twice",
+         {TPatternChange{1, KeyA}, TTryEnd{1, 1, 0}, TPatternChange{1, KeyB, true}, TTryEnd{1, 1, 1}},
+         {2, {1, 0, 0, 0, 0}, 0, 1}},
+        {"a try after the board emptied counts nowhere",
+         {TPatternChange{1, KeyA}, TPatternChange{}, TTryEnd{1, 1, 0}},
+         {}},
+        {"a finished state without its event counts nothing", {TPatternChange{1, KeyA}, gsFinished}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form.reset();
+        std::filesystem::remove(Folder.Native("Statistics.ini"));
+        Open();
+        for (const TStep& step : c.steps) {
+            if (const auto* change = std::get_if<TPatternChange>(&step)) {
+                Box().OnPatternChanged(&Box(), *change);
+            } else if (const auto* ended = std::get_if<TTryEnd>(&step)) {
+                Box().OnTryEnded(&Box(), *ended);
+            } else {
+                Box().FPattern->StartTry(); // figures on the board that a finished try could show
+                Box().FState = std::get<TGameState>(step);
+                Box().NotifyChange();
+            }
+        }
+        EXPECT_EQ(Stored(1), c.stored);
+    }
 }
 
 TEST(StatisticsChartTest, BarsStandInProportionOnTheField)
