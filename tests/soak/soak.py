@@ -252,8 +252,11 @@ class Soak:
         for _ in range(2):
             self.settle(self.desktop.visible_windows())
             before = self.board.snapshot()
-            windows = self.desktop.run("windowfocus", self.main_window, "key", "--delay", 50, "Escape", "F2", settle=0.05)
-            self.stats.events += 2
+            # One Escape closes one level of an open menu, and the deepest path (Game > Options
+            # > Zoom) has three; a menu still open would take F2 for itself.
+            windows = self.desktop.run("windowfocus", self.main_window, "key", "--delay", 50,
+                                       "Escape", "Escape", "Escape", "F2", settle=0.05)
+            self.stats.events += 4
             self.settle(windows)
             if self.wait_for(lambda: self.board.shows_fresh_game() and self.board.snapshot() != before):
                 self.showed_result = False
