@@ -79,12 +79,12 @@ class TMenuTriggerPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "MenuTriggerPlugin.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& itemNames) override
     {
         if (key != QLatin1String("quillorymenutrigger")) {
             return nullptr;
         }
-        return new TMenuTrigger(specification.split(QLatin1Char('+'), Qt::SkipEmptyParts));
+        return new TMenuTrigger(itemNames.split(QLatin1Char('+'), Qt::SkipEmptyParts));
     }
 };
 
