@@ -27,7 +27,7 @@ std::string SystemReason(int error)
 
 // Read-only, so that a lock file that is not ours is never changed. Without O_NONBLOCK a FIFO of
 // that name would hold the open until some writer came.
-int OpenLockFile(const std::string& fileName)
+TFileDescriptor OpenLockFile(const std::string& fileName)
 {
     int handle = -1;
     do {
@@ -36,12 +36,12 @@ int OpenLockFile(const std::string& fileName)
     if (handle < 0) {
         throw Failure(fileName, SystemReason(errno));
     }
+    TFileDescriptor file(handle);
     struct stat info {};
-    if (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(handle);
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         throw Failure(fileName, "not a plain file");
     }
-    return handle;
+    return file;
 }
 
 // False while someone else holds the lock.
@@ -80,18 +80,12 @@ void WaitForLock(int handle, const std::string& fileName, std::chrono::milliseco
 TFileLock::TFileLock(const std::string& fileName, std::chrono::milliseconds patience)
     : FHandle(OpenLockFile(fileName))
 {
-    try {
-        WaitForLock(FHandle, fileName, patience);
-    } catch (...) {
-        ::close(FHandle);
-        throw;
-    }
+    WaitForLock(FHandle.Get(), fileName, patience);
 }
 
 TFileLock::~TFileLock()
 {
     // Unlocked before closing: a child forked meanwhile shares the handle, and closing alone
     // would leave the lock with it.
-    ::flock(FHandle, LOCK_UN);
-    ::close(FHandle);
+    ::flock(FHandle.Get(), LOCK_UN);
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/FileDescriptor.h"
+
 // A lock that could not be had: the lock file could not be opened or made, or another holder
 // kept the lock longer than the caller would wait. The message names the file and the reason.
 class EFileLockError : public std::runtime_error {
@@ -30,5 +32,5 @@ public:
     TFileLock& operator=(const TFileLock&) = delete;
 
 private:
-    int FHandle = -1;
+    TFileDescriptor FHandle;
 };
