@@ -1,6 +1,7 @@
 #include "app/StatisticsStore.h"
 
 #include <array>
+#include <charconv>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -12,7 +13,6 @@
 #include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
-#include "platform/TextUtils.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ const std::string PatternsKey = "Patterns";
 // A pattern in the list: its key in lowercase hex digits, then the mark when it is open.
 constexpr size_t KeyDigits = TCountedPatterns::KeyBits / 4;
 constexpr char OpenMark = '*';
-constexpr std::string_view HexDigits = "0123456789abcdef";
 
 int32_t Figure(std::string_view text)
 {
@@ -49,36 +48,39 @@ std::array<int32_t, TCountStatistics::TryColumns> Columns(const std::string& tex
 
 std::optional<TCountedPatterns::TEntry> PatternEntry(std::string_view text)
 {
-    text = Trim(text);
     const bool open = !text.empty() && text.back() == OpenMark;
     if (open) {
         text.remove_suffix(1);
     }
-    if (text.size() != KeyDigits) {
-        return std::nullopt;
-    }
     uint64_t key = 0;
-    for (const char c : text) {
-        const size_t digit = HexDigits.find(static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c));
-        if (digit == std::string_view::npos) {
-            return std::nullopt;
-        }
-        key = key << 4 | digit;
+    const char* end = text.data() + text.size();
+    if (text.size() != KeyDigits || std::from_chars(text.data(), end, key, 16).ptr != end) {
+        return std::nullopt;
     }
     return TCountedPatterns::TEntry{key, open};
 }
 
+std::string PatternEntryText(const TCountedPatterns::TEntry& entry)
+{
+    std::array<char, KeyDigits> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), entry.Key, 16).ptr;
+    std::string text(KeyDigits - static_cast<size_t>(end - digits.data()), '0');
+    text.append(digits.data(), end);
+    if (entry.Open) {
+        text += OpenMark;
+    }
+    return text;
+}
+
 // Damaged entries are skipped, and so are the oldest of a list longer than the game keeps;
 // a key given twice counts at its first place.
-TCountedPatterns Patterns(std::string_view text)
+TCountedPatterns Patterns(const std::string& text)
 {
     std::vector<TCountedPatterns::TEntry> entries;
-    while (!text.empty()) {
-        const size_t comma = text.find(',');
-        if (const std::optional<TCountedPatterns::TEntry> entry = PatternEntry(text.substr(0, comma))) {
+    for (const std::string& item : SplitCommaText(text)) {
+        if (const std::optional<TCountedPatterns::TEntry> entry = PatternEntry(item)) {
             entries.push_back(*entry);
         }
-        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
     }
     TCountedPatterns patterns;
     const size_t first = entries.size() > TCountedPatterns::Capacity ? entries.size() - TCountedPatterns::Capacity : 0;
@@ -90,20 +92,12 @@ TCountedPatterns Patterns(std::string_view text)
 
 std::string PatternsText(const TCountedPatterns& patterns)
 {
-    std::string text;
-    text.reserve(patterns.Entries().size() * (KeyDigits + 2));
+    std::vector<std::string> entries;
+    entries.reserve(patterns.Entries().size());
     for (const TCountedPatterns::TEntry& entry : patterns.Entries()) {
-        if (!text.empty()) {
-            text += ',';
-        }
-        for (size_t digit = KeyDigits; digit-- > 0;) {
-            text += HexDigits[(entry.Key >> (4 * digit)) & 0xF];
-        }
-        if (entry.Open) {
-            text += OpenMark;
-        }
+        entries.push_back(PatternEntryText(entry));
     }
-    return text;
+    return JoinCommaText(entries);
 }
 
 TCountStatistics ReadFigures(const TMemIniFile& ini, const std::string& section)
