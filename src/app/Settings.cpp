@@ -11,18 +11,16 @@
 
 namespace {
 
-// Entry order of the "Values" list; the last entry is always empty and never read.
-enum TEntry : size_t { enCount, enShowClouds, enPlaySound, enRestorePosition, enLeft, enTop };
 
 class TEntryReader {
 public:
     explicit TEntryReader(const std::string& text) : FEntries(SplitCommaText(text)) {}
 
-    std::optional<int32_t> Int(TEntry entry) const
+    std::optional<int32_t> Int(TSettingsEntry entry) const
     {
         return entry < FEntries.size() ? StrToInt(FEntries[entry]) : std::nullopt;
     }
-    std::optional<bool> Bool(TEntry entry) const
+    std::optional<bool> Bool(TSettingsEntry entry) const
     {
         return entry < FEntries.size() ? StrToBool(FEntries[entry]) : std::nullopt;
     }

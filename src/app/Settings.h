@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ struct TSettingsValues {
 
     friend bool operator==(const TSettingsValues&, const TSettingsValues&) = default;
 };
+
+// Entry order of the "Values" list; the last entry, enEmpty, is always empty and never read.
+enum TSettingsEntry : size_t { enCount, enShowClouds, enPlaySound, enRestorePosition, enLeft, enTop, enEmpty };
+inline constexpr size_t SettingsEntryCount = enEmpty + 1;
 
 // Applies a "Values" text entry by entry: count (clamped to 1..12), Show Clouds, Play Sound,
 // Restore Position, then left and top only when Restore Position is now on. Stops at the

@@ -2,26 +2,18 @@
 
 #include <vector>
 
+#include "app/Settings.h"
 #include "platform/CommaText.h"
-
-namespace {
-
-// Places of the position in the "Values" list, and how many entries the game writes.
-constexpr size_t LeftEntry = 4;
-constexpr size_t TopEntry = 5;
-constexpr size_t EntryCount = 7;
-
-} // namespace
 
 TStoredPosition StoredPositionOf(const std::string& valuesText)
 {
     const std::vector<std::string> entries = SplitCommaText(valuesText);
     TStoredPosition position;
-    if (entries.size() > LeftEntry) {
-        position.Left = entries[LeftEntry];
+    if (entries.size() > enLeft) {
+        position.Left = entries[enLeft];
     }
-    if (entries.size() > TopEntry) {
-        position.Top = entries[TopEntry];
+    if (entries.size() > enTop) {
+        position.Top = entries[enTop];
     }
     return position;
 }
@@ -29,10 +21,10 @@ TStoredPosition StoredPositionOf(const std::string& valuesText)
 std::string WithStoredPosition(const std::string& valuesText, const TStoredPosition& position)
 {
     std::vector<std::string> entries = SplitCommaText(valuesText);
-    if (entries.size() < EntryCount) {
-        entries.resize(EntryCount);
+    if (entries.size() < SettingsEntryCount) {
+        entries.resize(SettingsEntryCount);
     }
-    entries[LeftEntry] = position.Left;
-    entries[TopEntry] = position.Top;
+    entries[enLeft] = position.Left;
+    entries[enTop] = position.Top;
     return JoinCommaText(entries);
 }
