@@ -18,7 +18,9 @@ import sys
 import tempfile
 import time
 
-SKIPPED = 77
+import e2e_support
+from e2e_support import SKIPPED, Failure, LoggedProcess, check
+
 BOARD = (448, 344)
 FIELD_GREEN = "00C000"
 # The desktop's scaling as X11 desktops announce it (Xft.dpi), and the whole device pixel
@@ -26,15 +28,6 @@ FIELD_GREEN = "00C000"
 SCALINGS = [(96, 1), (120, 1), (144, 1), (168, 2), (192, 2)]
 # Large enough for 4x at a ratio of 1 and 3x at a ratio of 2.
 SCREEN = (3840, 2400)
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def run(*args, display=None):
@@ -45,27 +38,11 @@ def run(*args, display=None):
         return ""
 
 
-class XServer:
-    """An Xvfb of the test's own, on a display it picks itself."""
+class XServer(e2e_support.XServer):
+    """An Xvfb of the test's own, large enough for every zoom at every scaling."""
 
     def __init__(self, work):
-        read_end, write_end = os.pipe()
-        self.log = open(os.path.join(work, "xvfb.log"), "wb")
-        screen = f"{SCREEN[0]}x{SCREEN[1]}x24"
-        try:
-            self.process = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp", "-screen", "0", screen],
-                pass_fds=(write_end,), stdout=self.log, stderr=self.log)
-        except FileNotFoundError:
-            self.process = None
-        os.close(write_end)
-        number = b""
-        if self.process is not None:
-            with os.fdopen(read_end, "rb") as pipe:
-                number = pipe.readline().strip()
-        else:
-            os.close(read_end)
-        self.display = ":" + number.decode() if number else None
+        super().__init__(work, screen=SCREEN)
 
     def announce_dpi(self, dpi):
         """What a desktop does for its scaling: Xft.dpi in the root window's resources."""
@@ -90,14 +67,8 @@ class XServer:
         xlib.XSync(connection, 0)
         xlib.XCloseDisplay(connection)
 
-    def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
-        self.log.close()
 
-
-class Game:
+class Game(LoggedProcess):
     """A copy of what ships, in a folder of its own, so the settings file is ours."""
 
     def __init__(self, exe, work):
@@ -136,15 +107,6 @@ class Game:
         check(status == 0, f"{what}: exit status {status}: {output}")
         check("runtime error:" not in output and "ERROR: AddressSanitizer" not in output,
               f"{what}: the output holds a sanitizer report: {output}")
-
-    def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-    def output(self):
-        with open(self.log_path, encoding="utf-8", errors="replace") as log:
-            return log.read()
 
 
 def window_size(server, window):

@@ -14,26 +14,7 @@ import sys
 import tempfile
 import time
 
-SKIPPED = 77
-SETTINGS_HEAD = "[Settings]\r\n"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_until(condition, seconds=15.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return False
+from e2e_support import SETTINGS_HEAD, SKIPPED, Failure, LoggedProcess, XServer, check, wait_until
 
 
 def default_signals():
@@ -43,7 +24,7 @@ def default_signals():
         signal.signal(number, signal.SIG_DFL)
 
 
-class Game:
+class Game(LoggedProcess):
     """A copy of what ships, in a folder of its own, so the settings file is ours to read."""
 
     def __init__(self, exe, work):
@@ -56,7 +37,7 @@ class Game:
                 shutil.copytree(os.path.join(build, name), os.path.join(self.folder, name))
         self.exe = os.path.join(self.folder, "quillory")
         self.settings = os.path.join(self.folder, "Settings.ini")
-        self.log = os.path.join(work, "game.log")
+        self.log_path = os.path.join(work, "game.log")
         self.process = None
 
     def run(self, args, env, timeout=30):
@@ -64,7 +45,7 @@ class Game:
                               preexec_fn=default_signals)
 
     def start(self, env, args=()):
-        with open(self.log, "wb") as log:
+        with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([self.exe, *args], env=env, stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=default_signals)
 
@@ -76,15 +57,6 @@ class Game:
             self.process.wait()
             raise Failure("the game did not end")
 
-    def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-    def output(self):
-        with open(self.log, encoding="utf-8", errors="replace") as log:
-            return log.read()
-
     def write_settings(self, values):
         with open(self.settings, "w", newline="") as out:
             out.write(SETTINGS_HEAD + "Values=" + values + "\r\n")
@@ -92,47 +64,6 @@ class Game:
     def read_settings(self):
         with open(self.settings, newline="") as stored:
             return stored.read()
-
-
-class XServer:
-    """An Xvfb of the test's own, on a display it picks itself.
-
-    One that resets, as a server does by default when its last client leaves, also logs
-    every client's connection with the client's process id. A slow one runs at the lowest
-    priority, as a server does on a machine whose other work outruns it.
-    """
-
-    def __init__(self, work, resets=False, slow=False):
-        read_end, write_end = os.pipe()
-        self.log_path = os.path.join(work, "xvfb.log")
-        self.log = open(self.log_path, "wb")
-        options = ["-audit", "4"] if resets else ["-noreset"]
-        priority = ["nice", "-n", "19"] if slow else []
-        try:
-            self.process = subprocess.Popen(
-                [*priority, "Xvfb", "-displayfd", str(write_end), *options, "-nolisten", "tcp",
-                 "-screen", "0", "1024x768x24"],
-                pass_fds=(write_end,), stdout=self.log, stderr=self.log)
-        except FileNotFoundError:
-            self.process = None
-        os.close(write_end)
-        number = b""
-        if self.process is not None:
-            with os.fdopen(read_end, "rb") as pipe:
-                number = pipe.readline().strip()
-        else:
-            os.close(read_end)
-        self.display = ":" + number.decode() if number else None
-
-    def connections_made_by(self, pid):
-        with open(self.log_path, encoding="utf-8", errors="replace") as log:
-            return sum(1 for line in log if " connected from " in line and f" pid={pid} " in line)
-
-    def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
-        self.log.close()
 
 
 class BusyMachine:
@@ -245,7 +176,7 @@ def open_window(game, server, settings, args=()):
     if settings is not None:
         game.write_settings(settings)
     game.start(base_env(DISPLAY=server.display, QT_QPA_PLATFORM="xcb",
-                        SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.path.join(os.path.dirname(game.log), "audio.raw")),
+                        SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.path.join(os.path.dirname(game.log_path), "audio.raw")),
                args)
     window = xdotool(server.display, "search", "--sync", "--onlyvisible", "--name", "^Quillory$").split("\n")[0]
     check(window != "", "the window did not appear: " + game.output())
@@ -253,7 +184,7 @@ def open_window(game, server, settings, args=()):
 
 
 def play_a_sound(game, server, window):
-    audio = os.path.join(os.path.dirname(game.log), "audio.raw")
+    audio = os.path.join(os.path.dirname(game.log_path), "audio.raw")
     geometry = window_geometry(server, window)
     board_x = geometry["X"]
     board_y = geometry["Y"] + geometry["HEIGHT"] - 344

@@ -18,31 +18,12 @@ import socket
 import subprocess
 import sys
 import tempfile
-import time
 
-SKIPPED = 77
-SETTINGS_HEAD = "[Settings]\r\n"
+from e2e_support import SETTINGS_HEAD, SKIPPED, Failure, LoggedProcess, check, wait_until
+
 # Show Clouds and Play Sound are both switched, so that a save of what was read shows.
 TOGGLED = ("ShowClouds_MenuItem", "PlaySound_MenuItem")
 LOSS_WARNING = "The Wayland connection broke"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_until(condition, seconds=30.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return condition()
 
 
 class Compositor:
@@ -93,7 +74,7 @@ class Compositor:
         self.log.close()
 
 
-class Game:
+class Game(LoggedProcess):
     """A copy of what ships, in a folder of its own, so the settings file is ours to read."""
 
     def __init__(self, exe, plugins, work):
@@ -120,7 +101,7 @@ class Game:
         with open(self.log_path, "wb") as log:
             self.process = subprocess.Popen([self.exe], env=env, stdout=log, stderr=subprocess.STDOUT,
                                             preexec_fn=lambda: signal.signal(signal.SIGTERM, signal.SIG_DFL))
-        check(wait_until(lambda: "triggered " + TOGGLED[-1] in self.output() or self.process.poll() is not None),
+        check(wait_until(lambda: "triggered " + TOGGLED[-1] in self.output() or self.process.poll() is not None, 30),
               "the options were not changed: " + self.output())
         check(self.process.poll() is None, "the game ended by itself: " + self.output())
 
@@ -131,15 +112,6 @@ class Game:
             self.process.kill()
             self.process.wait()
             raise Failure("the game did not end: " + self.output())
-
-    def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-
-    def output(self):
-        with open(self.log_path, encoding="utf-8", errors="replace") as log:
-            return log.read()
 
     def write_settings(self, values):
         if values is None:
