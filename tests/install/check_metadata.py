@@ -21,7 +21,7 @@ OPTIONS = ("--help", "--version")
 
 
 def check_appstream(source, version):
-    path = os.path.join(source, "res", APP_ID + ".metainfo.xml")
+    path = os.path.join(source, "data", "desktop", APP_ID + ".metainfo.xml")
     problems = []
     run = subprocess.run(["appstreamcli", "validate", "--no-net", path],
                          capture_output=True, text=True)
@@ -31,7 +31,7 @@ def check_appstream(source, version):
     if root.findtext("id") != APP_ID:
         problems.append(f"id is {root.findtext('id')!r}, not {APP_ID!r}")
     launchable = root.findtext("launchable[@type='desktop-id']")
-    if not os.path.isfile(os.path.join(source, "res", f"{launchable}.in")):
+    if not os.path.isfile(os.path.join(source, "data", "desktop", f"{launchable}.in")):
         problems.append(f"launchable {launchable!r} is not a desktop entry of the sources")
     for image in root.iterfind("screenshots/screenshot/image"):
         name = os.path.basename(image.text.strip())
@@ -46,7 +46,7 @@ def check_appstream(source, version):
 
 
 def check_manpage(source, version):
-    path = os.path.join(source, "docs", "quillory.6")
+    path = os.path.join(source, "data", "man", "quillory.6")
     problems = []
     run = subprocess.run(["groff", "-man", "-ww", "-z", path], capture_output=True, text=True,
                          env=dict(os.environ, LC_ALL="C.UTF-8"))
@@ -63,7 +63,7 @@ def check_manpage(source, version):
 
 
 def check_changelog(source, version):
-    first = open(os.path.join(source, "packaging", "changelog"), encoding="utf-8").readline()
+    first = open(os.path.join(source, "data", "package", "changelog"), encoding="utf-8").readline()
     entry = re.match(r"quillory \(([^)]*)\) ", first)
     if not entry or entry.group(1) != version:
         return [f"the changelog's newest entry is not {version}: {first.strip()}"]

@@ -77,7 +77,7 @@ EOF
 check_layout() {
   local prefix=$1 app="$1/lib/quillory"
   [ -f "$app/quillory" ] && [ -x "$app/quillory" ] || fail "no executable at $app/quillory"
-  diff -r "$source/assets/Help" "$app/Help" >&2 || fail "Help/ differs from assets/Help"
+  diff -r "$source/data/Help" "$app/Help" >&2 || fail "Help/ differs from data/Help"
   if [ -d "$build/Sound" ]; then
     diff -r "$build/Sound" "$app/Sound" >&2 || fail "Sound/ differs from the build's"
   elif [ -e "$app/Sound" ]; then
@@ -123,18 +123,18 @@ check_layout() {
   fi
 
   local metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-  cmp -s "$source/res/$id.metainfo.xml" "$metainfo" || fail "metainfo missing or not the source's"
+  cmp -s "$source/data/desktop/$id.metainfo.xml" "$metainfo" || fail "metainfo missing or not the source's"
   local man="$prefix/share/man/man6/quillory.6.gz"
   if [ ! -f "$man" ]; then
     fail "no manual page at $man"
   else
-    zcat "$man" | cmp -s "$source/docs/quillory.6" - || fail "$man does not unpack to docs/quillory.6"
+    zcat "$man" | cmp -s "$source/data/man/quillory.6" - || fail "$man does not unpack to data/man/quillory.6"
   fi
 
   # Drawn from the scalable picture: the size asked for, with a clear background.
   local size icon
-  cmp -s "$source/res/quillory.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
-    fail "scalable icon missing or not res/quillory.svg"
+  cmp -s "$source/data/desktop/quillory.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ||
+    fail "scalable icon missing or not data/desktop/quillory.svg"
   for size in 16 24 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     if [ ! -f "$icon" ]; then

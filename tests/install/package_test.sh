@@ -65,7 +65,7 @@ icon_paths() {
     usr/share/icons usr/share/icons/hicolor usr/share/icons/hicolor/scalable \
     usr/share/icons/hicolor/scalable/apps "usr/share/icons/hicolor/scalable/apps/$id.svg"
   icon_paths
-  (cd "$source/assets/Help" && find . -mindepth 1 | sed 's|^\./|usr/lib/quillory/Help/|')
+  (cd "$source/data/Help" && find . -mindepth 1 | sed 's|^\./|usr/lib/quillory/Help/|')
 } | LC_ALL=C sort >"$scratch/expected"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./||' -e 's|/$||' | grep -v '^$' | LC_ALL=C sort >"$scratch/listed"
 diff "$scratch/expected" "$scratch/listed" >&2 || fail "the package's files differ from the expected ones (< expected, > packed)"

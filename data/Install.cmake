@@ -8,7 +8,7 @@
 # install_manifest.txt (every file it put in place) and install_dirs.txt (the folders it had
 # to create), from which scripts/uninstall.sh removes exactly that again. A build for the
 # Debian package (QUILLORY_PACKAGE) puts the launcher in <prefix>/games, where Debian keeps
-# games, and records nothing: the package manager does that. Run after Assets.cmake.
+# games, and records nothing: the package manager does that. Included by CMakeLists.txt beside it.
 
 set(QUILLORY_APP_DIR lib/quillory)
 if(QUILLORY_PACKAGE)
@@ -31,7 +31,7 @@ foreach(size IN LISTS QUILLORY_ICON_SIZES)
 endforeach()
 list(REMOVE_DUPLICATES quillory_install_dirs)
 
-install(CODE "include(\"${CMAKE_SOURCE_DIR}/cmake/InstallSteps.cmake\")")
+install(CODE "include(\"${CMAKE_CURRENT_SOURCE_DIR}/InstallSteps.cmake\")")
 if(NOT QUILLORY_PACKAGE)
   install(CODE "quillory_install_begin(\"${QUILLORY_APP_DIR}\" \"${quillory_install_dirs}\")")
 endif()
@@ -71,7 +71,7 @@ foreach(size IN LISTS QUILLORY_ICON_SIZES)
   install(FILES ${QUILLORY_ICON_DIR}/${size}x${size}/apps/${QUILLORY_APP_ID}.png
     DESTINATION ${QUILLORY_ICON_THEME_DIR}/${size}x${size}/apps)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/res/${QUILLORY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${QUILLORY_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${QUILLORY_MAN_PAGE} DESTINATION share/man/man6)
 
 # The desktop entry's Exec line depends on where the launcher ends up, which is only known
@@ -82,7 +82,7 @@ else()
   set(quillory_exec_by_name FALSE)
 endif()
 install(CODE "
-  quillory_install_desktop_entry(\"${CMAKE_SOURCE_DIR}/res/${QUILLORY_APP_ID}.desktop.in\"
+  quillory_install_desktop_entry(\"${CMAKE_CURRENT_SOURCE_DIR}/desktop/${QUILLORY_APP_ID}.desktop.in\"
     \"${CMAKE_BINARY_DIR}/desktop/${QUILLORY_APP_ID}.desktop\"
     \"${QUILLORY_APP_DIR}/quillory\" \"${QUILLORY_LAUNCHER_DIR}\" ${quillory_exec_by_name})
 ")

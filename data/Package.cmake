@@ -1,7 +1,7 @@
 # The Debian package, built by CPack from a build configured with QUILLORY_PACKAGE=ON:
 # the same install as `make install`, under /usr, with what Debian asks of every package
 # besides (the copyright in its machine-readable form, the changelog, dependencies worked
-# out from the libraries the executable links). Run after Install.cmake.
+# out from the libraries the executable links). Included after Install.cmake.
 
 set(QUILLORY_MAINTAINER "The Quillory developers <quillory@users.noreply.github.com>"
   CACHE STRING "Maintainer of the Debian package, as Name <address>")
@@ -21,14 +21,14 @@ set(QUILLORY_COPYRIGHT "${CMAKE_MATCH_1}")
 string(REPLACE "\n\n" "\n.\n" quillory_license "${CMAKE_MATCH_2}")
 string(REPLACE "\n" "\n " QUILLORY_LICENSE_TEXT " ${quillory_license}")
 set(quillory_doc ${CMAKE_BINARY_DIR}/package-doc)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${quillory_doc}/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/package/copyright.in ${quillory_doc}/copyright @ONLY)
 
 # A native package keeps its changelog as changelog.gz; -n for the same bytes every build.
 add_custom_command(
   OUTPUT ${quillory_doc}/changelog.gz
-  COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\"" sh ${QUILLORY_GZIP} ${CMAKE_SOURCE_DIR}/packaging/changelog
+  COMMAND sh -c "\"$1\" -9nc \"$2\" > \"$3\"" sh ${QUILLORY_GZIP} ${CMAKE_CURRENT_SOURCE_DIR}/package/changelog
     ${quillory_doc}/changelog.gz
-  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/package/changelog
   VERBATIM)
 add_custom_target(quillory_package_doc ALL DEPENDS ${quillory_doc}/changelog.gz)
 install(FILES ${quillory_doc}/copyright ${quillory_doc}/changelog.gz DESTINATION share/doc/quillory)
@@ -53,8 +53,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game of overlapping rectangles")
-file(READ ${CMAKE_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/package/description CPACK_PACKAGE_DESCRIPTION)
 # Read at configure time: an edit of either must configure again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/packaging/description)
+  ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/package/description)
 include(CPack)
