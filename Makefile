@@ -59,7 +59,7 @@ package: deps
 # entry, metainfo, icons and a manual page beside the usual places; uninstalling reads
 # what the install recorded there. DESTDIR stages the whole tree under another root.
 install: deps $(BUILD_DIR)/CMakeCache.txt
-	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory quillory_desktop
+	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory quillory_desktop_files
 	$(CMAKE) --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 uninstall:

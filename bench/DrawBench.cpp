@@ -5,8 +5,8 @@
 #include "game/GameScreen.h"
 #include "game/GameTitle.h"
 #include "game/SpriteSheet.h"
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "base/Application.h"
+#include "base/Random.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "BenchApplication.h"
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 
 namespace {
 

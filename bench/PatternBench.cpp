@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/GamePattern.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 
 static void BM_Generate(benchmark::State& state)
 {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/SettingsFile.h"
+#include "storage/SettingsFile.h"
 
 // Reading the settings file as the game does at start: a file of the usual few lines, and
 // one padded with other sections to the given size.

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/SoundOutput.h"
+#include "audio/SoundOutput.h"
 #include "sound/GameSound.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "game/GameTimer.h"
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 namespace {
 

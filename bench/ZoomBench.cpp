@@ -12,7 +12,7 @@
 #include "game/GamePattern.h"
 #include "game/GameScreen.h"
 #include "game/SpriteSheet.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 
 namespace {
 

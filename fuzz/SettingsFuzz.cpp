@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppTexts.h"
-#include "app/Settings.h"
-#include "platform/CommaText.h"
-#include "platform/IniFile.h"
+#include "storage/FileNames.h"
+#include "storage/Settings.h"
+#include "base/CommaText.h"
+#include "files/IniFile.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "app/StatisticsStore.h"
+#include "storage/StatisticsStore.h"
 #include "game/GameStatistics.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/WaveDecoder.h"
+#include "audio/WaveDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

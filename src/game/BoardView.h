@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QSize>
 
-#include "platform/Types.h"
+#include "base/Types.h"
 
 // How the board reaches the screen and how the pointer finds its way back: every board
 // pixel becomes the same whole square of device pixels, whatever the zoom and the screen's

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/Types.h"
+#include "base/Types.h"
 
 // The patterns already counted in the statistics of one rectangle count, oldest first, each
 // known by a 48-bit key of its code. Holding the newest Capacity keeps the statistics file

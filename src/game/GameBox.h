@@ -15,7 +15,7 @@
 #include "game/GameState.h"
 #include "game/GameTimer.h"
 #include "game/GameTitle.h"
-#include "platform/NotifyEvent.h"
+#include "base/NotifyEvent.h"
 #include "sound/GameSound.h"
 
 // The play field: owns every game object, runs the game's states and turns left-button

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/SpriteSheet.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 
 TPoint TGameClouds::RandomPoint()
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/DataEvent.h"
+#include "base/DataEvent.h"
 
 // What the play field reports besides its state changes.
 

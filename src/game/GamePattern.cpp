@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/GamePatternGrid.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 
 namespace {
 

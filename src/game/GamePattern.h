@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/GamePatternGrid.h"
-#include "platform/Types.h"
+#include "base/Types.h"
 
 class TCanvas;
 class TImageList;

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Types.h"
+#include "base/Types.h"
 
 // A pattern as a short text that players can pass on: letters and digits in groups of four,
 // e.g. "C8ZK-3M1Q-...". The first character is the rectangle count; the next ones are one

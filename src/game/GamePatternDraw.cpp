@@ -3,8 +3,8 @@
 #include "game/GameColors.h"
 #include "game/GamePattern.h"
 #include "game/SpriteSheet.h"
-#include "platform/Canvas.h"
-#include "platform/ImageList.h"
+#include "drawing/Canvas.h"
+#include "drawing/ImageList.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Types.h"
+#include "base/Types.h"
 
 // The places a pattern's rectangles can have their edges: twelve per edge, slot 0 the
 // outermost. Rights and bottoms mirror lefts and tops, so every rectangle keeps the block

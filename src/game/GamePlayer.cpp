@@ -1,8 +1,8 @@
 #include "game/GamePlayer.h"
 
 #include "game/SpriteSheet.h"
-#include "platform/Random.h"
-#include "platform/Types.h"
+#include "base/Random.h"
+#include "base/Types.h"
 
 namespace {
 

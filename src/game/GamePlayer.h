@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Canvas.h"
-#include "platform/ImageList.h"
+#include "drawing/Canvas.h"
+#include "drawing/ImageList.h"
 
 // The small face that stands for the player: it starts each try in a random corner, jumps
 // to every accepted press and now and then blinks. It carries no rule of the game. Fields

@@ -1,6 +1,6 @@
 #include "game/GameScreen.h"
 
-#include "platform/Types.h"
+#include "base/Types.h"
 
 TGameScreen::TGameScreen() : FBitmap(new TBitmap)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/ImageList.h"
+#include "drawing/Bitmap.h"
+#include "drawing/ImageList.h"
 
 // The back buffer: every picture of the board is painted here first and reaches the screen
 // in one copy. It also carries the sprite sheet that the painters draw with, which it only

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 uint32_t LastTickTime = 0;
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/NotifyEvent.h"
-#include "platform/Thread.h"
+#include "base/NotifyEvent.h"
+#include "process/Thread.h"
 
 // Clock reading at the last firing of any frame timer; one for the whole program, used only
 // by SyncTick on the main thread. Starting at 0 makes the first step fire at once.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/GameColors.h"
-#include "platform/Application.h"
-#include "platform/Types.h"
+#include "base/Application.h"
+#include "base/Types.h"
 
 TGameTitle::~TGameTitle() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/ImageList.h"
+#include "drawing/Canvas.h"
+#include "drawing/ImageList.h"
 
 // Paints the title screen: the application's title in yellow, centred on the green field.
 class TGameTitle {

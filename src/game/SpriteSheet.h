@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/ImageList.h"
+#include "drawing/ImageList.h"
 
 // The pictures of the sprite sheet, by index.
 enum TSpriteIndex : int32_t {

@@ -5,8 +5,8 @@
 #include <new>
 #include <system_error>
 
-#include "platform/Paths.h"
-#include "platform/SoundOutput.h"
+#include "files/Paths.h"
+#include "audio/SoundOutput.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundOutput.h"
+#include "audio/SoundOutput.h"
 
 // 0 click, 1 good, 2 miss.
 using TSoundKind = uint8_t;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/AppTexts.h"
+#include "storage/FileNames.h"
+#include "texts/AppTexts.h"
 
 TEST(AppTextsTest, TipsAreSevenLinesWithoutATrailingBreak)
 {

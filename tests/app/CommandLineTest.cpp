@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/SettingsLocation.h"
+#include "startup/CommandLine.h"
+#include "storage/SettingsLocation.h"
 
 TEST(CommandLineTest, TheFirstInformationalOptionDecides)
 {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/GameApplication.h"
+#include "startup/GameApplication.h"
 #include "support/QtApp.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app/GameApplication.h"
+#include "startup/GameApplication.h"
 #include "support/ModalDriver.h"
 #include "support/QtApp.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameForm.h"
+#include "window/GameForm.h"
 #include "game/GameBox.h"
-#include "platform/DocumentOpener.h"
+#include "desktop/DocumentOpener.h"
 #include "support/QtApp.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"

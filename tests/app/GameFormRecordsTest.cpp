@@ -13,10 +13,10 @@
 #include <QPushButton>
 
 #include "app/GameFormFixture.h"
-#include "app/PatternCodeDialog.h"
-#include "app/StatisticsChart.h"
-#include "app/StatisticsDialog.h"
-#include "app/StatisticsStore.h"
+#include "dialogs/PatternCodeDialog.h"
+#include "dialogs/StatisticsChart.h"
+#include "dialogs/StatisticsDialog.h"
+#include "storage/StatisticsStore.h"
 #include "game/GameColors.h"
 #include "game/GamePatternCode.h"
 #include "support/ModalDriver.h"

@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "app/GameFormFixture.h"
-#include "app/ZoomControl.h"
-#include "platform/DocumentOpener.h"
+#include "window/ZoomControl.h"
+#include "desktop/DocumentOpener.h"
 
 namespace {
 

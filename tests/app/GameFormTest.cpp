@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/AppTexts.h"
+#include "texts/AppTexts.h"
 #include "app/GameFormFixture.h"
-#include "platform/DocumentOpener.h"
+#include "desktop/DocumentOpener.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "app/GameFormFixture.h"
-#include "platform/Application.h"
+#include "base/Application.h"
 
 namespace {
 

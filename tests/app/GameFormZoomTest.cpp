@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "app/GameFormFixture.h"
-#include "app/ZoomControl.h"
+#include "window/ZoomControl.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/QtPrompter.h"
-#include "app/ValueDialog.h"
+#include "dialogs/QtPrompter.h"
+#include "dialogs/ValueDialog.h"
 #include "support/ModalDriver.h"
 #include "support/QtApp.h"
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/ClampValue.h"
-#include "app/RectangleCount.h"
+#include "storage/ClampValue.h"
+#include "dialogs/RectangleCountPrompt.h"
+#include "storage/RectangleCount.h"
 #include "support/ScriptedPrompter.h"
 
 TEST(ClampValueTest, Table)

@@ -4,7 +4,7 @@
 
 #include "app/FileWatch.h"
 #include "app/GameFormFixture.h"
-#include "app/ZoomControl.h"
+#include "window/ZoomControl.h"
 
 namespace {
 

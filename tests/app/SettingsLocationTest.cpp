@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsLocation.h"
+#include "storage/SettingsLocation.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 

@@ -9,9 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/AppTexts.h"
-#include "app/Settings.h"
-#include "app/SettingsFile.h"
+#include "storage/FileNames.h"
+#include "storage/Settings.h"
+#include "storage/SettingsFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 

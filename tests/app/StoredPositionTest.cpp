@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/SettingsFile.h"
-#include "app/StoredPosition.h"
+#include "storage/SettingsFile.h"
+#include "storage/StoredPosition.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app/ValueDialog.h"
+#include "dialogs/ValueDialog.h"
 #include "support/ModalDriver.h"
 #include "support/QtApp.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "app/WindowPosition.h"
+#include "window/WindowPosition.h"
 
 TEST(WindowPositionTest, OnlyWaylandHidesThePosition)
 {

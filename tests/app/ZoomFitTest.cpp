@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/ZoomFit.h"
+#include "window/ZoomFit.h"
 
 TEST(ZoomFitTest, LargestLevelWhoseWindowFits)
 {

@@ -6,7 +6,7 @@
 #include "game/CountedPatterns.h"
 #include "game/GamePattern.h"
 #include "game/GamePatternCode.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
-#include "platform/SoundOutput.h"
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "audio/SoundOutput.h"
 #include "support/ScriptedClock.h"
 #include "support/ScriptedRandom.h"
 

@@ -7,7 +7,7 @@
 
 #include "game/GamePattern.h"
 #include "game/GamePatternCode.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 
 namespace {
 

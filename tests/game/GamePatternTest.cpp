@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/GamePattern.h"
-#include "platform/Random.h"
+#include "base/Random.h"
 #include "support/ScriptedRandom.h"
 
 namespace {

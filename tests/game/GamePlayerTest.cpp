@@ -3,8 +3,8 @@
 #include "game/GameColors.h"
 #include "game/GamePlayer.h"
 #include "game/SpriteSheet.h"
-#include "platform/Bitmap.h"
-#include "platform/Random.h"
+#include "drawing/Bitmap.h"
+#include "base/Random.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestPictures.h"
 

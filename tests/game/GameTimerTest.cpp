@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/GameTimer.h"
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "support/Watchdog.h"
 #include "support/ScriptedClock.h"
 

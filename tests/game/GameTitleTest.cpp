@@ -5,7 +5,7 @@
 #include "game/GameColors.h"
 #include "game/GameScreen.h"
 #include "game/GameTitle.h"
-#include "platform/Application.h"
+#include "base/Application.h"
 #include "support/TestPictures.h"
 
 namespace {

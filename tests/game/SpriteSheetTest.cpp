@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/SpriteSheet.h"
-#include "platform/Bitmap.h"
+#include "drawing/Bitmap.h"
 #include "support/TestPictures.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "SaveLeftovers.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileError.h"
-#include "platform/IniFile.h"
-#include "platform/ReplaceStages.h"
-#include "platform/ReplaceTemporary.h"
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+#include "files/IniFile.h"
+#include "files/ReplaceStages.h"
+#include "files/ReplaceTemporary.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 

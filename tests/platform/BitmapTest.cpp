@@ -3,7 +3,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "platform/Bitmap.h"
+#include "drawing/Bitmap.h"
 
 TEST(BitmapTest, ResizingKeepsThePixelsThatStayAndWhitensNewOnes)
 {

@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
-#include "platform/BoundedRead.h"
+#include "files/BoundedRead.h"
 
 namespace {
 

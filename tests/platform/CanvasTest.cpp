@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
+#include "drawing/Bitmap.h"
+#include "drawing/Canvas.h"
 #include "support/TestPictures.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 #include "support/ScriptedClock.h"
 
 TEST(ClockTest, SystemClockAdvancesWithSleep)

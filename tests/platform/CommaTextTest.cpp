@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/CommaText.h"
+#include "base/CommaText.h"
 
 using namespace std::string_literals;
 using Entries = std::vector<std::string>;

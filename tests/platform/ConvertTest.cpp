@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <limits>
 
-#include "platform/Convert.h"
+#include "base/Convert.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/DisplayCheck.h"
+#include "desktop/DisplayCheck.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/ExitHook.h"
+#include "process/ExitHook.h"
 
 TEST(ExitHookTest, RunsOnceWhileItLives)
 {

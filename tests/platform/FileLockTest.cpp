@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/FileLock.h"
+#include "files/FileLock.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 #include "support/Watchdog.h"

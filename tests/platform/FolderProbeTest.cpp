@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/FolderProbe.h"
+#include "files/FolderProbe.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 

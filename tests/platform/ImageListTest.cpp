@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "platform/Bitmap.h"
-#include "platform/ImageList.h"
+#include "drawing/Bitmap.h"
+#include "drawing/ImageList.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "SaveLeftovers.h"
-#include "platform/IniFile.h"
+#include "files/IniFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SoundOutput.h"
+#include "audio/SoundOutput.h"
 #include "support/DiskAudio.h"
 #include "support/WaveBuilder.h"
 #include "support/Watchdog.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ReplaceStages.h"
+#include "files/ReplaceStages.h"
 #include "support/TempFolder.h"
 
 // What the tests of saving need beside a folder: the player's own files that only look like

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/SoundOutput.h"
+#include "audio/SoundOutput.h"
 #include "support/DiskAudio.h"
 #include "support/WaveBuilder.h"
 #include "support/Watchdog.h"

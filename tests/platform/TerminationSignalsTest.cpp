@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "platform/SoundOutput.h"
-#include "platform/TerminationSignals.h"
+#include "audio/SoundOutput.h"
+#include "process/TerminationSignals.h"
 #include "support/WaveBuilder.h"
 
 namespace {

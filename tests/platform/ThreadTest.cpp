@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Thread.h"
+#include "process/Thread.h"
 #include "support/Watchdog.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/NotifyEvent.h"
-#include "platform/Random.h"
-#include "platform/Types.h"
+#include "base/NotifyEvent.h"
+#include "base/Random.h"
+#include "base/Types.h"
 #include "support/ScriptedRandom.h"
 
 TEST(RectTest, ContainsIsExclusiveAtRightAndBottom)

@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-#include "platform/VirtualKeys.h"
+#include "base/VirtualKeys.h"
 
 TEST(VirtualKeysTest, QtKeysMapToVirtualKeyCodes)
 {

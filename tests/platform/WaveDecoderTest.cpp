@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WaveDecoder.h"
+#include "audio/WaveDecoder.h"
 #include "support/WaveBuilder.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 
-#include "platform/WaylandLossHook.h"
+#include "process/WaylandLossHook.h"
 #include "support/QtApp.h"
 
 namespace {

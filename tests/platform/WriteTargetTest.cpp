@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "SaveLeftovers.h"
-#include "platform/AtomicFile.h"
-#include "platform/FileError.h"
-#include "platform/IniFile.h"
+#include "files/AtomicFile.h"
+#include "files/FileError.h"
+#include "files/IniFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Paths.h"
-#include "platform/SoundOutput.h"
-#include "platform/WaveDecoder.h"
+#include "files/Paths.h"
+#include "audio/SoundOutput.h"
+#include "audio/WaveDecoder.h"
 #include "sound/GameSound.h"
 #include "support/DiskAudio.h"
 #include "support/OrdinaryUser.h"

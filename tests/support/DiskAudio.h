@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/SoundOutput.h"
+#include "audio/SoundOutput.h"
 
 // Sends the sound output to SDL's disk driver, which writes what the device plays to a file
 // in real time, for as long as it lives; the dummy driver is back afterwards.

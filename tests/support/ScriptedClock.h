@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Clock.h"
+#include "base/Clock.h"
 
 // A clock that shows what it was last set to and counts its readings; with TClockOverride
 // it puts timeGetTime's readings where a test wants them (equal readings, the wrap).

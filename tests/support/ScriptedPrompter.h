@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Prompter.h"
+#include "dialogs/Prompter.h"
 
 // Answers the main window's questions from a script and records what was asked, so that
 // no test waits on a real modal box. Unscripted message boxes answer OK; an unscripted

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Random.h"
+#include "base/Random.h"
 
 // Hands out a fixed list of draws, then repeats the list from its start; counts what was
 // taken so that tests can check the number of draws an operation made. With

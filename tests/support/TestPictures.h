@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Bitmap.h"
+#include "drawing/Bitmap.h"
 
 // Writes a picture a test has drawn to $QUILLORY_TEST_OUTPUT/<name>.png, so that a person
 // can look at it. Without the variable nothing is written.

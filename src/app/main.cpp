@@ -1,6 +1,0 @@
-#include "app/GameApplication.h"
-
-int main(int argc, char* argv[])
-{
-    return RunGame(argc, argv);
-}

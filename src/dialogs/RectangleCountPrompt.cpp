@@ -1,0 +1,16 @@
+#include "dialogs/RectangleCountPrompt.h"
+
+#include <string>
+
+#include "base/Convert.h"
+#include "dialogs/Prompter.h"
+#include "storage/RectangleCount.h"
+
+std::optional<int32_t> AskRectangleCount(TPrompter& prompter, int32_t current)
+{
+    std::string text = IntToStr(current);
+    if (!prompter.AskValue("Rectangle Count", "Enter rectangle count. (1-12)", text)) {
+        return std::nullopt;
+    }
+    return RectangleCountFromText(text, current);
+}

@@ -1,8 +1,0 @@
-#include "platform/PixelRatioPolicy.h"
-
-#include <QGuiApplication>
-
-void UseWholeDevicePixelRatios()
-{
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
-}

@@ -1,0 +1,130 @@
+#include "startup/GameApplication.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include <QMessageBox>
+#include <QSessionManager>
+
+#include "texts/AppTexts.h"
+#include "startup/CommandLine.h"
+#include "window/GameForm.h"
+#include "startup/GameShutdown.h"
+#include "dialogs/QtPrompter.h"
+#include "dialogs/ValueDialog.h"
+#include "desktop/DisplayCheck.h"
+#include "process/ExitHook.h"
+#include "desktop/NativeWindowWatch.h"
+#include "files/Paths.h"
+#include "desktop/PixelRatioPolicy.h"
+#include "process/TerminationSignals.h"
+#include "process/WaylandLossHook.h"
+
+std::string ExceptionMessage(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        // Not one of ours: shown with an empty message.
+    }
+    return {};
+}
+
+void ShowExceptionBox(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(TitleText), QString::fromStdString(message),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QString::fromStdString(TitleText));
+    // Lets desktops that match windows to their entry by name find our icon and entry.
+    setDesktopFileName(QStringLiteral("io.github.quillory.Quillory"));
+}
+
+bool TGameApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+void TGameApplication::ShowException(const std::exception_ptr& error) const
+{
+    if (FShowMessage) {
+        FShowMessage(ExceptionMessage(error));
+    }
+}
+
+namespace {
+
+// The window and the dialog it asks through, for one run of the game.
+void PlayUntilClosed(TGameApplication& app)
+{
+    TGameForm GameForm;
+    TValueDialog ValueDialog(&GameForm);
+    TQtPrompter prompter(&GameForm, ValueDialog);
+    GameForm.FPrompter = &prompter;
+    TTerminationSignals endOnSignal([&GameForm](int /*signal*/) { CloseGameWindow(GameForm); });
+    // Logging out may take the window system away before the window closes: save first.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &GameForm,
+                     [&GameForm](QSessionManager& /*manager*/) { GameForm.SaveSettings(); });
+    TExitHook lastWords([&GameForm] { GameForm.SaveSettings(); });
+    TWaylandLossHook lastWordsOnWayland([&GameForm] { GameForm.SaveSettings(); });
+    TNativeWindowWatch watch([&GameForm] { return static_cast<uintptr_t>(GameForm.internalWinId()); },
+                             [&GameForm] { CloseGameWindow(GameForm); });
+    GameForm.show();
+    app.exec();
+    GameForm.FPrompter = nullptr;
+}
+
+} // namespace
+
+int RunGame(int argc, char** argv)
+{
+    switch (ParseCommandLine(argc, argv)) {
+    case TCommand::Help:
+        std::fputs(UsageText(ExecutableFolder()).c_str(), stdout);
+        return 0;
+    case TCommand::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    case TCommand::Play:
+        break;
+    }
+    TWindowSystemCheck windowSystem;
+    if (!windowSystem.Problem().empty()) {
+        std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), windowSystem.Problem().c_str());
+        return 1;
+    }
+    // The game takes no arguments, and Qt's own (-reverse, -platform, ...) must not change it.
+    char programName[] = "quillory";
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+    std::unique_ptr<TGameApplication> app;
+    UseWholeDevicePixelRatios();
+    try {
+        app = std::make_unique<TGameApplication>(qtArgc, qtArgv);
+        // Only now: the check's connection kept an X server with no other client from
+        // resetting while Qt opened its own.
+        windowSystem.Release();
+        PlayUntilClosed(*app);
+    } catch (...) {
+        if (app) {
+            app->ShowException(std::current_exception());
+        } else {
+            std::fputs("Quillory could not start its window system.\n", stderr);
+        }
+    }
+    return 0;
+}

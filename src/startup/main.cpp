@@ -1,0 +1,6 @@
+#include "startup/GameApplication.h"
+
+int main(int argc, char* argv[])
+{
+    return RunGame(argc, argv);
+}

@@ -1,0 +1,32 @@
+#include "storage/FileNames.h"
+
+namespace {
+
+#if defined(_WIN32)
+constexpr const char* HelpFileName = "Help\\index.html";
+#else
+constexpr const char* HelpFileName = "Help/index.html";
+#endif
+
+} // namespace
+
+const std::string SettingsFileName = "Settings.ini";
+const std::string StatisticsFileName = "Statistics.ini";
+const std::string SettingsSection = "Settings";
+const std::string SettingsKey = "Values";
+const std::string ZoomKey = "Zoom";
+
+std::string HelpFilePathIn(const std::string& folder)
+{
+    return folder + HelpFileName;
+}
+
+std::string SettingsFilePathIn(const std::string& folder)
+{
+    return folder + SettingsFileName;
+}
+
+std::string StatisticsFilePathIn(const std::string& folder)
+{
+    return folder + StatisticsFileName;
+}

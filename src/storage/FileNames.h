@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The files the game keeps or reads in its folders, and the entries of the settings file:
+// each name is written here once.
+extern const std::string SettingsFileName;   // "Settings.ini"
+extern const std::string StatisticsFileName; // "Statistics.ini"
+extern const std::string SettingsSection;
+extern const std::string SettingsKey;
+extern const std::string ZoomKey;
+
+// Paths in a folder; `folder` ends in its separator, and the names are plain
+// concatenations of it and the relative name.
+std::string HelpFilePathIn(const std::string& folder);
+std::string SettingsFilePathIn(const std::string& folder);
+std::string StatisticsFilePathIn(const std::string& folder);

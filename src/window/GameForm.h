@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+
+#include "dialogs/Prompter.h"
+#include "storage/SettingsFile.h"
+#include "storage/SettingsLocation.h"
+#include "storage/StatisticsRecorder.h"
+#include "storage/StoredPosition.h"
+#include "window/WindowPosition.h"
+#include "game/GameEvents.h"
+#include "game/GameStatistics.h"
+#include "drawing/ImageList.h"
+#include "files/Paths.h"
+#include "base/Types.h"
+
+namespace Ui {
+class GameForm;
+}
+class QAction;
+class TGameBox;
+class TZoomControl;
+
+// The main window: menus around the play field, the sprite sheet it lends to the board,
+// and the options that live in the game objects. Message boxes and the value dialog go
+// through a prompter, so that tests can answer them.
+class TGameForm : public QMainWindow, public TObject {
+public:
+    // `folder` holds the help folder and ends in its separator; the settings are kept where
+    // ChooseSettingsLocation puts them: beside the help folder in a copy that can be written,
+    // in the player's own folder for an installed game.
+    explicit TGameForm(QWidget* owner = nullptr, const std::string& folder = ExecutableFolder());
+    // `positions` says whether the window system shows the window's position; where it hides
+    // it, the window is never moved and the position entries of the file are written back.
+    TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings,
+              TPositionAccess positions = CurrentPositionAccess());
+    ~TGameForm() override;
+
+    void UpdateMenuState(TObject* sender);
+    // The play field's pattern and try events, which the statistics follow.
+    void PatternChanged(TObject* sender, const TPatternChange& change);
+    void TryEnded(TObject* sender, const TTryEnd& ended);
+    void UpdateChecks();
+    void MenuItemClick(QAction* sender);
+    void ChangeOption(int kind);
+    void ShowInfo(int kind);
+    void LoadSettings();
+    void SaveSettings();
+    void ShowPatternCode();
+    void ShowStatistics();
+    // The one place that says where the statistics file lives: beside the settings file.
+    std::string StatisticsFilePath() const;
+
+    TGameBox* FGameBox = nullptr;
+    bool FRestorePosition = true;
+    TPositionAccess FPositionAccess = paShown;
+    // The position entries as the settings file held them at the start; kept only where the
+    // window system hides the position.
+    TStoredPosition FStoredPosition;
+    // Where the help folder is: the executable's own folder in the game.
+    std::string FFolder;
+    // Where the settings file is read and written; chosen once, before the window reads it.
+    TSettingsLocation FSettingsLocation;
+    TImageList ImageList1;
+    std::unique_ptr<Ui::GameForm> FUi;
+    // Answers message boxes and the value dialog; set by start-up once the dialog exists.
+    // Without one, every question counts as cancelled.
+    TPrompter* FPrompter = nullptr;
+    // Opens a document with the desktop's default handler without waiting for it; calls
+    // `failed`, at once or later, when that does not work out.
+    std::function<void(const std::string& path, std::function<void()> failed)> FOpenDocument;
+    // The statistics as the file held them when this window last read or wrote it.
+    TGameStatistics FStatistics;
+    // Takes each ended try to the statistics file; made after the settings location, which
+    // says where that file is.
+    TStatisticsRecorder FStatisticsRecorder{FStatistics, TStatisticsStore(StatisticsFilePath())};
+    // The zoom menu and keys; the level lives in the play field.
+    std::unique_ptr<TZoomControl> FZoom;
+
+protected:
+    void FormKeyDown(uint16_t key);
+    void keyPressEvent(QKeyEvent* event) override;
+    // The window is the only thing that takes the keyboard, so Tab moves no focus: it is a
+    // key like any other.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void BuildPlayField();
+    void ConnectMenus();
+    void SetIcon();
+    TSettings CurrentSettings() const;
+    void ApplyOptions(const TSettingsValues& values);
+    void ApplyPosition(const TSettingsValues& values);
+    void ShowPopup(const QPoint& at);
+    void ShowPopupFromKeyboard();
+    void ChangeRectangleCount();
+    void ApplyDefaults();
+    void OpenHelp();
+    int32_t StatisticsCount() const;
+
+    int Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon);
+};
