@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "base/Application.h"
+#include "base/Random.h"
 #include "game/GamePattern.h"
 #include "game/GameScreen.h"
 #include "game/GameTitle.h"
 #include "game/SpriteSheet.h"
-#include "base/Application.h"
-#include "base/Random.h"
 
 namespace {
 

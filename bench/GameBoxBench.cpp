@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "BenchApplication.h"
+#include "base/Random.h"
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
-#include "base/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "game/GamePattern.h"
 #include "base/Random.h"
+#include "game/GamePattern.h"
 
 static void BM_Generate(benchmark::State& state)
 {

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "base/Random.h"
 #include "game/GamePattern.h"
 #include "game/GamePatternCode.h"
-#include "base/Random.h"
 
 namespace {
 

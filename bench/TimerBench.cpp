@@ -12,8 +12,8 @@
 #include <optional>
 #include <thread>
 
-#include "game/GameTimer.h"
 #include "base/Clock.h"
+#include "game/GameTimer.h"
 
 namespace {
 

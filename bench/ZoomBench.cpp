@@ -7,12 +7,12 @@
 #include <QWindow>
 
 #include "BenchApplication.h"
+#include "base/Random.h"
 #include "game/BoardView.h"
 #include "game/GameBox.h"
 #include "game/GamePattern.h"
 #include "game/GameScreen.h"
 #include "game/SpriteSheet.h"
-#include "base/Random.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/FileNames.h"
-#include "storage/Settings.h"
 #include "base/CommaText.h"
 #include "files/IniFile.h"
+#include "storage/FileNames.h"
+#include "storage/Settings.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "storage/StatisticsStore.h"
-#include "game/GameStatistics.h"
 #include "files/IniFile.h"
+#include "game/GameStatistics.h"
+#include "storage/StatisticsStore.h"
 
 namespace {
 

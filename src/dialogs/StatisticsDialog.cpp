@@ -12,10 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "dialogs/Prompter.h"
-#include "storage/RectangleCount.h"
-#include "dialogs/StatisticsChart.h"
 #include "base/Convert.h"
+#include "dialogs/Prompter.h"
+#include "dialogs/StatisticsChart.h"
+#include "storage/RectangleCount.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <utility>
 
+#include "base/TextUtils.h"
 #include "files/AtomicFile.h"
 #include "files/BoundedRead.h"
 #include "files/FileError.h"
-#include "base/TextUtils.h"
 
 namespace {
 

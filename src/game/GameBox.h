@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "base/NotifyEvent.h"
 #include "game/BoardView.h"
 #include "game/GameClouds.h"
 #include "game/GameEvents.h"
@@ -15,7 +16,6 @@
 #include "game/GameState.h"
 #include "game/GameTimer.h"
 #include "game/GameTitle.h"
-#include "base/NotifyEvent.h"
 #include "sound/GameSound.h"
 
 // The play field: owns every game object, runs the game's states and turns left-button

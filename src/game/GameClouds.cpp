@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/SpriteSheet.h"
 #include "base/Random.h"
+#include "game/SpriteSheet.h"
 
 TPoint TGameClouds::RandomPoint()
 {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Types.h"
 #include "drawing/Canvas.h"
 #include "drawing/ImageList.h"
-#include "base/Types.h"
 
 // The clouds that each retry of a pattern adds and scatters over the board, hiding parts
 // of it. They are kept and moved whether or not they are shown. Fields are open to the

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "game/GamePatternGrid.h"
 #include "base/Random.h"
+#include "game/GamePatternGrid.h"
 
 namespace {
 

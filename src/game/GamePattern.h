@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/GamePatternGrid.h"
 #include "base/Types.h"
+#include "game/GamePatternGrid.h"
 
 class TCanvas;
 class TImageList;

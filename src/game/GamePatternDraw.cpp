@@ -1,10 +1,10 @@
 #include <string>
 
+#include "drawing/Canvas.h"
+#include "drawing/ImageList.h"
 #include "game/GameColors.h"
 #include "game/GamePattern.h"
 #include "game/SpriteSheet.h"
-#include "drawing/Canvas.h"
-#include "drawing/ImageList.h"
 
 namespace {
 

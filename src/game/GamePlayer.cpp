@@ -1,8 +1,8 @@
 #include "game/GamePlayer.h"
 
-#include "game/SpriteSheet.h"
 #include "base/Random.h"
 #include "base/Types.h"
+#include "game/SpriteSheet.h"
 
 namespace {
 

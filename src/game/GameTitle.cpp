@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/GameColors.h"
 #include "base/Application.h"
 #include "base/Types.h"
+#include "game/GameColors.h"
 
 TGameTitle::~TGameTitle() = default;
 

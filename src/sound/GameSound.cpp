@@ -5,8 +5,8 @@
 #include <new>
 #include <system_error>
 
-#include "files/Paths.h"
 #include "audio/SoundOutput.h"
+#include "files/Paths.h"
 
 namespace fs = std::filesystem;
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "storage/FileNames.h"
-#include "texts/AppTexts.h"
 #include "storage/SettingsLocation.h"
+#include "texts/AppTexts.h"
 
 TCommand ParseCommandLine(int argc, const char* const* argv)
 {

@@ -7,19 +7,19 @@
 #include <QMessageBox>
 #include <QSessionManager>
 
-#include "texts/AppTexts.h"
-#include "startup/CommandLine.h"
-#include "window/GameForm.h"
-#include "startup/GameShutdown.h"
+#include "desktop/DisplayCheck.h"
+#include "desktop/NativeWindowWatch.h"
+#include "desktop/PixelRatioPolicy.h"
 #include "dialogs/QtPrompter.h"
 #include "dialogs/ValueDialog.h"
-#include "desktop/DisplayCheck.h"
-#include "process/ExitHook.h"
-#include "desktop/NativeWindowWatch.h"
 #include "files/Paths.h"
-#include "desktop/PixelRatioPolicy.h"
+#include "process/ExitHook.h"
 #include "process/TerminationSignals.h"
 #include "process/WaylandLossHook.h"
+#include "startup/CommandLine.h"
+#include "startup/GameShutdown.h"
+#include "texts/AppTexts.h"
+#include "window/GameForm.h"
 
 std::string ExceptionMessage(const std::exception_ptr& error)
 {

@@ -1,7 +1,7 @@
 #include "storage/RectangleCount.h"
 
-#include "storage/ClampValue.h"
 #include "base/Convert.h"
+#include "storage/ClampValue.h"
 
 int32_t RectangleCountFromText(std::string_view text, int32_t current)
 {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
-#include "storage/FileNames.h"
-#include "storage/ClampValue.h"
 #include "base/CommaText.h"
 #include "base/Convert.h"
 #include "files/IniFile.h"
+#include "storage/ClampValue.h"
+#include "storage/FileNames.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "storage/FileNames.h"
-#include "storage/ZoomSetting.h"
 #include "files/IniFile.h"
 #include "files/Paths.h"
+#include "storage/FileNames.h"
+#include "storage/ZoomSetting.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/BoardScale.h"
 #include "storage/Settings.h"
 #include "storage/StoredPosition.h"
-#include "game/BoardScale.h"
 
 // Everything the game keeps in the settings file, read and saved together so that one run
 // opens the file once at start and replaces it once at the end.

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "storage/FileNames.h"
 #include "files/FolderProbe.h"
+#include "storage/FileNames.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "storage/StatisticsStore.h"
 #include "game/GameStatistics.h"
+#include "storage/StatisticsStore.h"
 
 // One copy of the game's side of the statistics: it follows the pattern on the board, takes
 // each ended try to the file at once and keeps `view` showing what the file held then.

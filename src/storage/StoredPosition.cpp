@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "storage/Settings.h"
 #include "base/CommaText.h"
+#include "storage/Settings.h"
 
 TStoredPosition StoredPositionOf(const std::string& valuesText)
 {

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "storage/FileNames.h"
-#include "game/BoardScale.h"
 #include "base/Convert.h"
 #include "files/IniFile.h"
+#include "game/BoardScale.h"
+#include "storage/FileNames.h"
 
 namespace {
 

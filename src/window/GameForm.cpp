@@ -10,22 +10,22 @@
 #include <QLayout>
 #include <QMenu>
 
-#include "storage/FileNames.h"
-#include "texts/AppTexts.h"
+#include "base/Application.h"
+#include "base/Convert.h"
+#include "base/Random.h"
+#include "base/VirtualKeys.h"
+#include "desktop/DocumentOpener.h"
 #include "dialogs/Prompter.h"
 #include "dialogs/RectangleCountPrompt.h"
+#include "files/IniFile.h"
+#include "game/GameBox.h"
+#include "game/SpriteSheet.h"
+#include "storage/FileNames.h"
 #include "storage/RectangleCount.h"
 #include "storage/SettingsFile.h"
 #include "storage/StatisticsStore.h"
+#include "texts/AppTexts.h"
 #include "window/ZoomControl.h"
-#include "game/GameBox.h"
-#include "game/SpriteSheet.h"
-#include "base/Application.h"
-#include "base/Convert.h"
-#include "desktop/DocumentOpener.h"
-#include "files/IniFile.h"
-#include "base/Random.h"
-#include "base/VirtualKeys.h"
 #include "ui_gameform.h"
 
 namespace {

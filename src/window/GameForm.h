@@ -6,17 +6,17 @@
 
 #include <QMainWindow>
 
+#include "base/Types.h"
 #include "dialogs/Prompter.h"
+#include "drawing/ImageList.h"
+#include "files/Paths.h"
+#include "game/GameEvents.h"
+#include "game/GameStatistics.h"
 #include "storage/SettingsFile.h"
 #include "storage/SettingsLocation.h"
 #include "storage/StatisticsRecorder.h"
 #include "storage/StoredPosition.h"
 #include "window/WindowPosition.h"
-#include "game/GameEvents.h"
-#include "game/GameStatistics.h"
-#include "drawing/ImageList.h"
-#include "files/Paths.h"
-#include "base/Types.h"
 
 namespace Ui {
 class GameForm;

@@ -9,9 +9,9 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "window/ZoomFit.h"
 #include "game/BoardScale.h"
 #include "game/GameBox.h"
+#include "window/ZoomFit.h"
 
 static_assert(MaxZoom - MinZoom + 1 == 4, "one menu item per level");
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/BoardScale.h"
 #include "base/Types.h"
+#include "game/BoardScale.h"
 
 QSize WindowSizeAt(int zoom, double ratio, const QSize& around)
 {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "window/GameForm.h"
-#include "game/GameBox.h"
 #include "desktop/DocumentOpener.h"
+#include "game/GameBox.h"
 #include "support/QtApp.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "window/GameForm.h"
 
 // A main window whose settings file and help folder are in a fresh folder, whose questions
 // come from a script, and whose help opener only records what it was asked to open.

@@ -16,9 +16,9 @@
 #include "dialogs/PatternCodeDialog.h"
 #include "dialogs/StatisticsChart.h"
 #include "dialogs/StatisticsDialog.h"
-#include "storage/StatisticsStore.h"
 #include "game/GameColors.h"
 #include "game/GamePatternCode.h"
+#include "storage/StatisticsStore.h"
 #include "support/ModalDriver.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "app/GameFormFixture.h"
-#include "window/ZoomControl.h"
 #include "desktop/DocumentOpener.h"
+#include "window/ZoomControl.h"
 
 namespace {
 

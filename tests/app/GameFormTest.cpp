@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "texts/AppTexts.h"
 #include "app/GameFormFixture.h"
 #include "desktop/DocumentOpener.h"
+#include "texts/AppTexts.h"
 
 namespace {
 

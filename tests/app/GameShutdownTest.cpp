@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "app/GameFormFixture.h"
-#include "startup/GameShutdown.h"
 #include "dialogs/QtPrompter.h"
 #include "dialogs/ValueDialog.h"
+#include "startup/GameShutdown.h"
 #include "support/ModalDriver.h"
 
 namespace {

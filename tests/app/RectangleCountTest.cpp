@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "storage/ClampValue.h"
 #include "dialogs/RectangleCountPrompt.h"
+#include "storage/ClampValue.h"
 #include "storage/RectangleCount.h"
 #include "support/ScriptedPrompter.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "storage/StatisticsRecorder.h"
 #include "files/FileLock.h"
+#include "storage/StatisticsRecorder.h"
 #include "support/TempFolder.h"
 
 namespace {

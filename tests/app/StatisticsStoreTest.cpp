@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "storage/StatisticsStore.h"
 #include "files/FileLock.h"
 #include "files/IniFile.h"
 #include "files/ReplaceTemporary.h"
+#include "storage/StatisticsStore.h"
 #include "support/TempFolder.h"
 #include "support/Watchdog.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "files/IniFile.h"
 #include "storage/SettingsFile.h"
 #include "storage/ZoomSetting.h"
-#include "files/IniFile.h"
 #include "support/TempFolder.h"
 
 namespace {

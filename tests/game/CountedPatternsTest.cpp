@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
+#include "base/Random.h"
 #include "game/CountedPatterns.h"
 #include "game/GamePattern.h"
 #include "game/GamePatternCode.h"
-#include "base/Random.h"
 
 namespace {
 

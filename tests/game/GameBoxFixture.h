@@ -12,11 +12,11 @@
 
 #include <QImage>
 
-#include "game/GameBox.h"
-#include "game/SpriteSheet.h"
+#include "audio/SoundOutput.h"
 #include "base/Clock.h"
 #include "base/Random.h"
-#include "audio/SoundOutput.h"
+#include "game/GameBox.h"
+#include "game/SpriteSheet.h"
 #include "support/ScriptedClock.h"
 #include "support/ScriptedRandom.h"
 

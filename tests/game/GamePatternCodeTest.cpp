@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "game/GamePattern.h"
 #include "game/GamePatternCode.h"
-#include "base/Random.h"
 
 namespace {
 

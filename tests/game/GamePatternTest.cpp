@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "game/GamePattern.h"
 #include "base/Random.h"
+#include "game/GamePattern.h"
 #include "support/ScriptedRandom.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
+#include "drawing/Bitmap.h"
 #include "game/GameColors.h"
 #include "game/GamePlayer.h"
 #include "game/SpriteSheet.h"
-#include "drawing/Bitmap.h"
-#include "base/Random.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestPictures.h"
 

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
-#include "game/GameTimer.h"
 #include "base/Clock.h"
-#include "support/Watchdog.h"
+#include "game/GameTimer.h"
 #include "support/ScriptedClock.h"
+#include "support/Watchdog.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/Application.h"
 #include "game/GameColors.h"
 #include "game/GameScreen.h"
 #include "game/GameTitle.h"
-#include "base/Application.h"
 #include "support/TestPictures.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "game/SpriteSheet.h"
 #include "drawing/Bitmap.h"
+#include "game/SpriteSheet.h"
 #include "support/TestPictures.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "audio/SoundOutput.h"
 #include "support/DiskAudio.h"
-#include "support/WaveBuilder.h"
 #include "support/Watchdog.h"
+#include "support/WaveBuilder.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "files/Paths.h"
 #include "audio/SoundOutput.h"
 #include "audio/WaveDecoder.h"
+#include "files/Paths.h"
 #include "sound/GameSound.h"
 #include "support/DiskAudio.h"
 #include "support/OrdinaryUser.h"
-#include "support/WaveBuilder.h"
 #include "support/Watchdog.h"
+#include "support/WaveBuilder.h"
 
 namespace fs = std::filesystem;
 
