@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-#include "SaveLeftovers.h"
+#include "support/SaveLeftovers.h"
 #include "files/AtomicFile.h"
 #include "files/FileError.h"
 #include "files/IniFile.h"

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "SaveLeftovers.h"
+#include "support/SaveLeftovers.h"
 #include "files/IniFile.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempFolder.h"

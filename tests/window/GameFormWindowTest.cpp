@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/GameFormFixture.h"
+#include "support/GameFormFixture.h"
 #include "base/Application.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/GameFormFixture.h"
+#include "support/GameFormFixture.h"
 #include "desktop/DocumentOpener.h"
 #include "window/ZoomControl.h"
 

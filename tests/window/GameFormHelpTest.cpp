@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "app/GameFormFixture.h"
+#include "support/GameFormFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/GameFormFixture.h"
+#include "support/GameFormFixture.h"
 #include "desktop/DocumentOpener.h"
 #include "texts/AppTexts.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "SaveLeftovers.h"
+#include "support/SaveLeftovers.h"
 #include "files/AtomicFile.h"
 #include "files/FileError.h"
 #include "files/IniFile.h"

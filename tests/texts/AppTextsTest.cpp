@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "storage/FileNames.h"
 #include "texts/AppTexts.h"
 
 TEST(AppTextsTest, TipsAreSevenLinesWithoutATrailingBreak)
@@ -34,16 +33,7 @@ TEST(AppTextsTest, AboutNamesThisBuildsSystem)
     EXPECT_EQ(notice.find_first_of("\r\n"), std::string::npos) << "the rights notice is one line";
 }
 
-TEST(AppTextsTest, NamesAndPaths)
+TEST(AppTextsTest, Title)
 {
     EXPECT_EQ(TitleText, "Quillory");
-    EXPECT_EQ(SettingsSection, "Settings");
-    EXPECT_EQ(SettingsKey, "Values");
-    const std::string folder = "/opt/My Games/J\xC3\xA9u/";
-    EXPECT_EQ(SettingsFilePathIn(folder), folder + "Settings.ini");
-#if defined(_WIN32)
-    EXPECT_EQ(HelpFilePathIn(folder), folder + "Help\\index.html");
-#else
-    EXPECT_EQ(HelpFilePathIn(folder), folder + "Help/index.html");
-#endif
 }

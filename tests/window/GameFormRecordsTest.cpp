@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/GameFormFixture.h"
+#include "support/GameFormFixture.h"
 #include "dialogs/PatternCodeDialog.h"
 #include "dialogs/StatisticsChart.h"
 #include "dialogs/StatisticsDialog.h"

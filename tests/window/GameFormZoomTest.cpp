@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "app/GameFormFixture.h"
+#include "support/GameFormFixture.h"
 #include "window/ZoomControl.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/FileWatch.h"
-#include "app/GameFormFixture.h"
+#include "support/FileWatch.h"
+#include "support/GameFormFixture.h"
 #include "window/ZoomControl.h"
 
 namespace {

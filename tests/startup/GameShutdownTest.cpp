@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QTest>
 
-#include "app/GameFormFixture.h"
+#include "support/GameFormFixture.h"
 #include "dialogs/QtPrompter.h"
 #include "dialogs/ValueDialog.h"
 #include "startup/GameShutdown.h"
