@@ -51,7 +51,7 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/Sound/ DESTINATION ${QUILLORY_APP_DIR}/Sou
 
 # The game keeps settings and statistics beside itself only in a folder of the player's: an
 # installed game's folder belongs to the package manager or whoever installed it, even when
-# root, who could write there, plays. This file tells the game so (src/app/SettingsLocation
+# root, who could write there, plays. This file tells the game so (src/storage/SettingsLocation
 # holds the same name); its text is for a person who finds it.
 set(quillory_marker ${CMAKE_BINARY_DIR}/install/quillory.installed)
 file(CONFIGURE OUTPUT ${quillory_marker} CONTENT

@@ -5,13 +5,13 @@
 
 // Replaces the file at `path` with `bytes` so that a reader, and a kill or a crash at any
 // moment, finds either the old file whole or the new one, never a mix; a kill leaves at
-// most an unfinished temporary (platform/ReplaceTemporary.h) that a later clean-up removes.
+// most an unfinished temporary (files/ReplaceTemporary.h) that a later clean-up removes.
 // The bytes go into a locked temporary beside the file, are flushed to the disk and the
 // temporary is renamed over the file. Leftovers of interrupted replacements are removed
 // first.
 //
 // Symbolic links are followed only where the effective user or root owns every link of the
-// chain (platform/WriteTarget.h); the file at the chain's end is replaced then, beside it,
+// chain (files/WriteTarget.h); the file at the chain's end is replaced then, beside it,
 // and the links stay links. A new file gets 0666 less the umask; a replaced one keeps its
 // permission bits. A file that exists but may not be written by the effective user is
 // left alone. Throws EFileError with the reason; the file is then as it was, and no

@@ -55,7 +55,7 @@ public:
     // line, all ending in CR LF. Comments and blank lines of the loaded file are gone.
     std::string Text() const;
 
-    // Replaces the file atomically (platform/AtomicFile.h): a temporary file beside it is
+    // Replaces the file atomically (files/AtomicFile.h): a temporary file beside it is
     // written and flushed, then renamed over the old one, so a crash or a full disk leaves
     // the old file intact. A symbolic link is written through only where the player or root
     // owns every link of its chain; the links stay links. Throws EIniFileError, whose message

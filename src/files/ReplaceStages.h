@@ -2,7 +2,7 @@
 
 #include <functional>
 
-// The steps of replacing a file (platform/AtomicFile.h), in order. Tests stop a replacement
+// The steps of replacing a file (files/AtomicFile.h), in order. Tests stop a replacement
 // at each of them, as a kill or another copy of the game cleaning up would catch it.
 enum class TReplaceStage {
     rsCreated, // the temporary file exists, not yet locked
