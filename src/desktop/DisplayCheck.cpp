@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/DisplayTexts.h"
+
 #if defined(__unix__) && !defined(__APPLE__)
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -31,12 +33,12 @@ std::string XProblem(xcb_connection_t*& kept)
 {
     const std::string display = Environment("DISPLAY");
     if (display.empty()) {
-        return "DISPLAY is not set, so there is no X display to open.";
+        return NoXDisplaySetText();
     }
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(connection) != 0) {
         xcb_disconnect(connection);
-        return "cannot open X display \"" + display + "\".";
+        return XDisplayUnreachableText(display);
     }
     kept = connection;
     return "";
@@ -46,20 +48,20 @@ std::string WaylandProblem()
 {
     const std::string name = Environment("WAYLAND_DISPLAY");
     if (name.empty()) {
-        return "WAYLAND_DISPLAY is not set, so there is no Wayland compositor to reach.";
+        return NoWaylandDisplaySetText();
     }
     std::string path = name;
     if (path.front() != '/') {
         const std::string runtime = Environment("XDG_RUNTIME_DIR");
         if (runtime.empty()) {
-            return "XDG_RUNTIME_DIR is not set, so Wayland display \"" + name + "\" cannot be found.";
+            return NoRuntimeFolderText(name);
         }
         path = runtime + (runtime.back() == '/' ? "" : "/") + name;
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof(address.sun_path)) {
-        return "the Wayland socket path " + path + " is too long.";
+        return WaylandPathTooLongText(path);
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -67,7 +69,7 @@ std::string WaylandProblem()
     if (fd >= 0) {
         close(fd);
     }
-    return reached ? "" : "cannot reach the Wayland compositor at " + path + ".";
+    return reached ? "" : WaylandUnreachableText(path);
 }
 
 // The platforms Qt will try, in its order; "xcb:opt=1" names xcb with an option.
@@ -103,7 +105,7 @@ std::string ProblemWithoutSetting(xcb_connection_t*& kept)
     const bool x = !Environment("DISPLAY").empty();
     const bool wayland = !Environment("WAYLAND_DISPLAY").empty();
     if (!x && !wayland) {
-        return "neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no display to show the game on.";
+        return NoDisplaySetText();
     }
     const std::string xProblem = x ? XProblem(kept) : "";
     if (x && xProblem.empty()) {

@@ -5,11 +5,12 @@
 #include "base/Convert.h"
 #include "dialogs/Prompter.h"
 #include "storage/RectangleCount.h"
+#include "texts/WindowTexts.h"
 
 std::optional<int32_t> AskRectangleCount(TPrompter& prompter, int32_t current)
 {
     std::string text = IntToStr(current);
-    if (!prompter.AskValue("Rectangle Count", "Enter rectangle count. (1-12)", text)) {
+    if (!prompter.AskValue(RectangleCountCaption(), RectangleCountPrompt(MinRectangleCount, MaxRectangleCount), text)) {
         return std::nullopt;
     }
     return RectangleCountFromText(text, current);

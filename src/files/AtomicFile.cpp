@@ -10,6 +10,7 @@
 #include "files/ReplaceStages.h"
 #include "files/ReplaceTemporary.h"
 #include "files/WriteTarget.h"
+#include "texts/FileTexts.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void WriteAll(int fd, std::string_view bytes)
 void CheckWritable(const TWriteTarget& target)
 {
     if (target.Mode && faccessat(target.Folder.Get(), target.Name.c_str(), W_OK, AT_EACCESS) != 0) {
-        throw errno == EACCES ? EFileError("the existing file is not writable") : EFileError::FromErrno(errno);
+        throw errno == EACCES ? EFileError(NotWritableText()) : EFileError::FromErrno(errno);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "files/FileLock.h"
+#include "texts/FileTexts.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,7 +23,7 @@ EFileLockError Failure(const std::string& fileName, const std::string& reason)
 std::string SystemReason(int error)
 {
     // O_NOFOLLOW reports a link as a loop of links, which would puzzle a reader.
-    return error == ELOOP ? "a link, not a plain file" : std::error_code(error, std::generic_category()).message();
+    return error == ELOOP ? LinkNotAPlainFileText() : std::error_code(error, std::generic_category()).message();
 }
 
 // Read-only, so that a lock file that is not ours is never changed. Without O_NONBLOCK a FIFO of
@@ -39,7 +40,7 @@ TFileDescriptor OpenLockFile(const std::string& fileName)
     TFileDescriptor file(handle);
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        throw Failure(fileName, "not a plain file");
+        throw Failure(fileName, NotAPlainFileText());
     }
     return file;
 }
@@ -68,7 +69,7 @@ void WaitForLock(int handle, const std::string& fileName, std::chrono::milliseco
     while (!TryLock(handle, fileName)) {
         const auto now = std::chrono::steady_clock::now();
         if (now >= deadline) {
-            throw Failure(fileName, "still locked by another holder after " + std::to_string(patience.count()) + " ms");
+            throw Failure(fileName, StillLockedText(patience.count()));
         }
         std::this_thread::sleep_for(std::min(pause, deadline - now));
         pause = std::min<std::chrono::steady_clock::duration>(pause * 2, 50ms);

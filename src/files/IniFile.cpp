@@ -12,6 +12,7 @@
 #include "files/AtomicFile.h"
 #include "files/BoundedRead.h"
 #include "files/FileError.h"
+#include "texts/FileTexts.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string ReadWholeFile(const std::string& fileName)
     }
     // Opening a pipe or device for reading can block or never end: only plain files count.
     if (!info.isFile() || info.size() > TMemIniFile::MaxFileSize) {
-        throw EIniFileError(fileName + ": " + (info.isFile() ? "larger than 1 MiB" : "not a plain file"));
+        throw EIniFileError(fileName + ": " + (info.isFile() ? TooLargeText() : NotAPlainFileText()));
     }
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -46,7 +47,7 @@ std::string ReadWholeFile(const std::string& fileName)
     std::optional<std::string> bytes = ReadBounded(file, info.size(), TMemIniFile::MaxFileSize);
     if (!bytes) {
         throw file.error() != QFileDevice::NoError ? FileError(fileName, file)
-                                                   : EIniFileError(fileName + ": larger than 1 MiB");
+                                                   : EIniFileError(fileName + ": " + TooLargeText());
     }
     return std::move(*bytes);
 }

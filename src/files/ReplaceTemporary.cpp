@@ -16,6 +16,7 @@
 
 #include "files/FileError.h"
 #include "files/ReplaceStages.h"
+#include "texts/FileTexts.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TReplaceTemporary::TReplaceTemporary(int folder, const std::string& fileName, mo
             return;
         }
     }
-    throw EFileError("no temporary file could be made beside it");
+    throw EFileError(NoTemporaryFileText());
 }
 
 bool TReplaceTemporary::TryCreate(mode_t mode)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/FileError.h"
+#include "texts/FileTexts.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TWriteTarget TLinkWalk::Run()
         } else if (S_ISREG(info.st_mode)) {
             return {std::move(FFolder), part, info.st_mode & 07777};
         } else {
-            throw S_ISDIR(info.st_mode) ? EFileError::FromErrno(EISDIR) : EFileError("not a plain file");
+            throw S_ISDIR(info.st_mode) ? EFileError::FromErrno(EISDIR) : EFileError(NotAPlainFileText());
         }
     }
 }
@@ -121,7 +122,7 @@ TWriteTarget TLinkWalk::Run()
 void TLinkWalk::Follow(const std::string& part, const struct stat& link)
 {
     if (!OwnedByPlayerOrRoot(link)) {
-        throw EFileError("not written through a symbolic link that another user owns: " + FShown + part);
+        throw EFileError(ForeignLinkText(FShown + part));
     }
     if (++FLinks > MaxLinks) {
         throw EFileError::FromErrno(ELOOP);

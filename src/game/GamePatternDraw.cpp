@@ -5,6 +5,7 @@
 #include "game/GameColors.h"
 #include "game/GamePattern.h"
 #include "game/SpriteSheet.h"
+#include "texts/GameTexts.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ constexpr int32_t IconY = BoardCenterY - SpriteSize / 2;
 constexpr int32_t TailY = IconY - SpriteSize;
 // The bubble covers the tail's upper twelve rows; the rest points down at the icon.
 constexpr int32_t BubbleBottom = TailY + SpriteSize / 2;
-
-std::string ResultText(int32_t missCount)
-{
-    return missCount <= 0 ? "Good!!" : "Miss: " + std::to_string(missCount);
-}
 
 void DrawResultBubble(TCanvas& canvas, const std::string& text)
 {

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include "texts/StartupTexts.h"
+
 const int TTerminationSignals::Signals[3] = {SIGTERM, SIGINT, SIGHUP};
 
 namespace {
@@ -54,7 +56,7 @@ bool IgnoredAtStart(int signal)
 TTerminationSignals::TTerminationSignals(std::function<void(int signal)> onSignal) : FOnSignal(std::move(onSignal))
 {
     if (pipe2(FPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        throw std::runtime_error("Cannot make the pipe for termination signals.");
+        throw std::runtime_error(NoSignalPipeText());
     }
     FNotifier = std::make_unique<QSocketNotifier>(FPipe[0], QSocketNotifier::Read);
     QObject::connect(FNotifier.get(), &QSocketNotifier::activated, FNotifier.get(), [this] { Drain(); });

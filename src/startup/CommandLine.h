@@ -12,6 +12,3 @@ TCommand ParseCommandLine(int argc, const char* const* argv);
 // The text of --help: what the game is, its options, and where its files live, for a game
 // whose executable is in `folder` (ending in its separator).
 std::string UsageText(const std::string& folder);
-
-// "Quillory" and the version, one line.
-std::string VersionText();

@@ -19,6 +19,7 @@
 #include "startup/CommandLine.h"
 #include "startup/GameShutdown.h"
 #include "texts/AppTexts.h"
+#include "texts/StartupTexts.h"
 #include "window/GameForm.h"
 
 std::string ExceptionMessage(const std::exception_ptr& error)
@@ -35,7 +36,7 @@ std::string ExceptionMessage(const std::exception_ptr& error)
 
 void ShowExceptionBox(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(TitleText), QString::fromStdString(message),
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(TitleText()), QString::fromStdString(message),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -44,7 +45,7 @@ void ShowExceptionBox(const std::string& message)
 
 TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName(QString::fromStdString(TitleText));
+    setApplicationName(QString::fromStdString(TitleText()));
     // Lets desktops that match windows to their entry by name find our icon and entry.
     setDesktopFileName(QStringLiteral("io.github.quillory.Quillory"));
 }
@@ -104,7 +105,7 @@ int RunGame(int argc, char** argv)
     }
     TWindowSystemCheck windowSystem;
     if (!windowSystem.Problem().empty()) {
-        std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), windowSystem.Problem().c_str());
+        std::fputs(ErrorLine(windowSystem.Problem()).c_str(), stderr);
         return 1;
     }
     // The game takes no arguments, and Qt's own (-reverse, -platform, ...) must not change it.
@@ -123,7 +124,7 @@ int RunGame(int argc, char** argv)
         if (app) {
             app->ShowException(std::current_exception());
         } else {
-            std::fputs("Quillory could not start its window system.\n", stderr);
+            std::fputs((NoWindowSystemText() + "\n").c_str(), stderr);
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "files/Paths.h"
 #include "storage/FileNames.h"
 #include "storage/ZoomSetting.h"
+#include "texts/FileTexts.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ bool SaveSettingsFile(const std::string& fileName, const TSettings& settings, st
         return true;
     } catch (const std::exception& e) {
         if (error != nullptr) {
-            *error = std::string("cannot save settings: ") + e.what();
+            *error = SettingsNotSavedText(e.what());
         }
     } catch (...) {
         if (error != nullptr) {
-            *error = "cannot save settings: " + fileName;
+            *error = SettingsNotSavedText(fileName);
         }
     }
     return false;

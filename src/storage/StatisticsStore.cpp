@@ -13,6 +13,7 @@
 #include "files/FileLock.h"
 #include "files/IniFile.h"
 #include "files/Paths.h"
+#include "texts/FileTexts.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void TellNotSaved(const std::string& fileName, const char* reason)
     if (text.starts_with(named)) {
         text.remove_prefix(named.size());
     }
-    std::cerr << "Quillory: statistics not saved to " << fileName << ": " << text << std::endl;
+    std::cerr << StatisticsNotSavedText(fileName, std::string(text)) << std::endl;
 }
 
 } // namespace
@@ -194,7 +195,7 @@ std::optional<TGameStatistics> TStatisticsStore::Update(const std::function<void
     } catch (const std::exception& error) {
         TellNotSaved(FFileName, error.what());
     } catch (...) {
-        TellNotSaved(FFileName, "unknown error");
+        TellNotSaved(FFileName, UnknownErrorText().c_str());
     }
     return std::nullopt;
 }

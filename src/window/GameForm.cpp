@@ -25,6 +25,8 @@
 #include "storage/SettingsFile.h"
 #include "storage/StatisticsStore.h"
 #include "texts/AppTexts.h"
+#include "texts/StartupTexts.h"
+#include "texts/WindowTexts.h"
 #include "window/ZoomControl.h"
 #include "ui_gameform.h"
 
@@ -32,12 +34,6 @@ namespace {
 
 enum TOptionKind { okRectangleCount = 0, okShowClouds = 2, okRestorePosition = 3, okPlaySound = 4, okDefaults = 5 };
 enum TInfoKind { ikStatus = 0, ikHelp = 1, ikTips = 2, ikAbout = 3 };
-
-// Both questions guard a step the player may not want: the defaults end the game in
-// progress, and the help opens another program.
-const std::string DefaultsQuestionText =
-    "Applying default settings.\r\n\r\nCurrent game will be cleared.\r\n\r\nSure?";
-const std::string HelpQuestionText = "Opening HTML help file.\r\n\r\nSure?";
 
 using enum TMessageButtons;
 using enum TMessageIcon;
@@ -72,8 +68,8 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocatio
     ConnectMenus();
 
     Randomize();
-    SetApplicationTitle(TitleText);
-    setWindowTitle(Q(TitleText));
+    SetApplicationTitle(TitleText());
+    setWindowTitle(Q(TitleText()));
     BuildPlayField();
     // The zoom comes with the other settings, so its control must exist before they are read.
     FZoom = std::make_unique<TZoomControl>(*this, *FGameBox, *FUi->Options_MenuItem, FUi->N5,
@@ -259,7 +255,7 @@ void TGameForm::ChangeRectangleCount()
 
 void TGameForm::ApplyDefaults()
 {
-    if (Ask(DefaultsQuestionText, "Default", mbOkCancel, miQuestion) != mrOk) {
+    if (Ask(DefaultsQuestionText(), DefaultCaption(), mbOkCancel, miQuestion) != mrOk) {
         return;
     }
     FGameBox->SetState(gsHalted);
@@ -280,16 +276,16 @@ void TGameForm::ShowInfo(int kind)
 {
     switch (kind) {
     case ikStatus:
-        Ask("Try Count: " + IntToStr(FGameBox->FPattern->FTryCount), "Status", mbOk, miInformation);
+        Ask(TryCountText(FGameBox->FPattern->FTryCount), StatusCaption(), mbOk, miInformation);
         break;
     case ikHelp:
         OpenHelp();
         break;
     case ikTips:
-        Ask(TipsText, "Tips", mbOk, miInformation);
+        Ask(TipsText(), TipsCaption(), mbOk, miInformation);
         break;
     case ikAbout:
-        Ask(AboutText, "About", mbOk, miInformation);
+        Ask(AboutText(), AboutCaption(), mbOk, miInformation);
         break;
     default:
         break;
@@ -298,11 +294,11 @@ void TGameForm::ShowInfo(int kind)
 
 void TGameForm::OpenHelp()
 {
-    if (Ask(HelpQuestionText, "Help", mbOkCancel, miQuestion) != mrOk) {
+    if (Ask(HelpQuestionText(), HelpCaption(), mbOkCancel, miQuestion) != mrOk) {
         return;
     }
     const std::string path = HelpFilePathIn(FFolder);
-    auto failed = [this, path] { Ask("Failed to open help file: " + path, TitleText, mbOk, miWarning); };
+    auto failed = [this, path] { Ask(HelpFailedText(path), TitleText(), mbOk, miWarning); };
     if (FOpenDocument) {
         FOpenDocument(path, failed);
     } else {
@@ -372,6 +368,6 @@ void TGameForm::SaveSettings()
     if (!SaveSettingsFile(FSettingsLocation.FilePath(), CurrentSettings(), &error)) {
         // The player keeps playing; the line tells whoever looks why the options are gone.
         std::replace_if(error.begin(), error.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        std::fprintf(stderr, "%s: %s\n", TitleText.c_str(), error.c_str());
+        std::fputs(ErrorLine(error).c_str(), stderr);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "game/BoardScale.h"
 #include "game/GameBox.h"
+#include "texts/WindowTexts.h"
 #include "window/ZoomFit.h"
 
 static_assert(MaxZoom - MinZoom + 1 == 4, "one menu item per level");
@@ -27,12 +28,12 @@ TZoomControl::TZoomControl(QWidget& window, TGameBox& box, QMenu& options, QActi
 
 void TZoomControl::BuildMenu(QMenu& options, QAction* before)
 {
-    FMenu = new QMenu(QStringLiteral("&Zoom"), &options);
+    FMenu = new QMenu(QString::fromStdString(ZoomMenuText()), &options);
     FMenu->setObjectName(QStringLiteral("Zoom_MenuItem"));
     FGroup = new QActionGroup(FMenu);
     FGroup->setExclusive(true);
     for (int zoom = MinZoom; zoom <= MaxZoom; ++zoom) {
-        QAction* item = FMenu->addAction(QStringLiteral("&%1\u00D7").arg(zoom));
+        QAction* item = FMenu->addAction(QString::fromStdString(ZoomItemText(zoom)));
         item->setObjectName(QStringLiteral("Zoom%1_MenuItem").arg(zoom));
         item->setCheckable(true);
         FGroup->addAction(item);

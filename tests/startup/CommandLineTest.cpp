@@ -5,6 +5,7 @@
 
 #include "startup/CommandLine.h"
 #include "storage/SettingsLocation.h"
+#include "texts/StartupTexts.h"
 
 TEST(CommandLineTest, TheFirstInformationalOptionDecides)
 {

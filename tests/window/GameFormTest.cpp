@@ -318,8 +318,8 @@ TEST_F(GameFormTest, TipsAndAbout)
         std::string text;
         const char* caption;
     } cases[] = {
-        {"Tips_MenuItem", TipsText, "Tips"}, // its wording is pinned with the other texts
-        {"About_MenuItem", AboutText, "About"},
+        {"Tips_MenuItem", TipsText(), "Tips"}, // its wording is pinned with the other texts
+        {"About_MenuItem", AboutText(), "About"},
     };
     for (const Case& c : cases) {
         Prompter.Messages.clear();
@@ -331,7 +331,7 @@ TEST_F(GameFormTest, TipsAndAbout)
         EXPECT_EQ(Prompter.Messages[0].Icon, TMessageIcon::miInformation) << c.item;
     }
 #if defined(__linux__)
-    EXPECT_EQ(AboutText.rfind("Quillory for Linux Version 1.0.0\r\n\r\n", 0), 0u) << AboutText;
+    EXPECT_EQ(AboutText().rfind("Quillory for Linux Version 1.0.0\r\n\r\n", 0), 0u) << AboutText();
 #endif
 }
 
