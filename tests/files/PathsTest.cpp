@@ -32,7 +32,7 @@ TEST(PathsTest, FolderHoldsTheRunningProgramWhateverTheCurrentDirectory)
     ASSERT_FALSE(folder.empty());
     EXPECT_TRUE(fs::path(folder).is_absolute());
     EXPECT_EQ(folder.back(), '/');
-    EXPECT_TRUE(fs::exists(folder + "test_platform"));
+    EXPECT_TRUE(fs::exists(folder + "test_files"));
     TWorkingDirectory elsewhere(fs::temp_directory_path());
     EXPECT_EQ(ExecutableFolder(), folder);
 }
@@ -62,7 +62,7 @@ TEST(PathsTest, StartedThroughALinkFindsTheRealFolder)
     fs::create_directories(link_folder);
     const fs::path link = link_folder / "linked-game";
     const fs::path report = link_folder / "folder.txt";
-    fs::create_symlink(fs::path(ExecutableFolder()) / "test_platform", link);
+    fs::create_symlink(fs::path(ExecutableFolder()) / "test_files", link);
 
     const pid_t child = fork();
     ASSERT_GE(child, 0);
