@@ -2,29 +2,16 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+#include "texts/DialogTexts.h"
+#include "ui_patterncodedialog.h"
 
 namespace {
 
-QPushButton* Button(const char* text, const char* name, QWidget* parent)
+// A control character or one byte of a longer UTF-8 character cannot be shown alone.
+bool Showable(char c)
 {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-std::string Quoted(char c)
-{
-    // A control character or one byte of a longer UTF-8 character cannot be shown alone.
-    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
-        return "a character";
-    }
-    return std::string("\"") + c + "\"";
+    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
 }
 
 } // namespace
@@ -35,69 +22,43 @@ std::string PatternCodeReason(const TPatternCodeResult& result)
     case TPatternCodeError::pcNone:
         return {};
     case TPatternCodeError::pcEmpty:
-        return "Type or paste a pattern code first.";
+        return PatternCodeEmptyText();
     case TPatternCodeError::pcBadCharacter:
-        return "The code holds " + Quoted(result.BadCharacter) + ", which no code has: codes are made of " +
-               "digits and letters, without U.";
+        return Showable(result.BadCharacter) ? PatternCodeBadCharacterText(result.BadCharacter)
+                                             : PatternCodeUnshownCharacterText();
     case TPatternCodeError::pcBadCount:
-        return "The code does not start with a rectangle count from 1 to C.";
+        return PatternCodeBadCountText();
     case TPatternCodeError::pcBadLength:
-        return "The code has too few or too many characters for its rectangle count.";
+        return PatternCodeBadLengthText();
     case TPatternCodeError::pcBadCheck:
-        return "A character of the code is wrong, or two are swapped.";
+        return PatternCodeBadCheckText();
     case TPatternCodeError::pcNoPattern:
-        return "The code does not stand for any pattern.";
+        return PatternCodeNoPatternText();
     case TPatternCodeError::pcEqualAreas:
-        return "The code stands for two rectangles of the same size, which no pattern has.";
+        return PatternCodeEqualAreasText();
     }
     return {};
 }
 
 TPatternCodeDialog::TPatternCodeDialog(QWidget* parent)
-    : QDialog(parent), FEdit(new QLineEdit(this)), FReason(new QLabel(this)),
-      FPlay(Button("&Play", "PlayButton", this))
+    : QDialog(parent), FUi(std::make_unique<Ui::PatternCodeDialog>())
 {
-    setWindowTitle(QStringLiteral("Pattern Code"));
+    FUi->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    FEdit->setObjectName(QStringLiteral("CodeEdit"));
-    // Room for the longest code with its dashes.
-    FEdit->setMinimumWidth(FEdit->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('W'))));
-    FReason->setObjectName(QStringLiteral("ReasonLabel"));
-    FReason->setWordWrap(true);
-    FReason->setTextFormat(Qt::PlainText);
-    auto* prompt = new QLabel(QStringLiteral("&Code:"), this);
-    prompt->setBuddy(FEdit);
-
-    QPushButton* copy = Button("&Copy", "CopyButton", this);
-    QPushButton* close = Button("Close", "CloseButton", this);
-    FPlay->setAutoDefault(true);
-    FPlay->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(FPlay);
-    buttons->addWidget(copy);
-    buttons->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
-    layout->addWidget(FEdit);
-    layout->addWidget(FReason);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(FPlay, &QPushButton::clicked, this, [this] { Play(); });
-    connect(copy, &QPushButton::clicked, this, [this] { Copy(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    // An old reason would speak of a code that is no longer there.
-    connect(FEdit, &QLineEdit::textEdited, FReason, &QLabel::clear);
+    // Room for the longest code with its dashes, in whatever font the box has.
+    FUi->CodeEdit->setMinimumWidth(FUi->CodeEdit->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('W'))));
+    connect(FUi->PlayButton, &QPushButton::clicked, this, [this] { Play(); });
+    connect(FUi->CopyButton, &QPushButton::clicked, this, [this] { Copy(); });
 }
+
+TPatternCodeDialog::~TPatternCodeDialog() = default;
 
 std::optional<std::vector<TRect>> TPatternCodeDialog::Execute(const std::string& code)
 {
-    FEdit->setText(QString::fromStdString(code));
-    FEdit->selectAll();
-    FEdit->setFocus(Qt::OtherFocusReason);
-    FReason->clear();
+    FUi->CodeEdit->setText(QString::fromStdString(code));
+    FUi->CodeEdit->selectAll();
+    FUi->CodeEdit->setFocus(Qt::OtherFocusReason);
+    FUi->ReasonLabel->clear();
     FChosen.clear();
     if (exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -107,10 +68,10 @@ std::optional<std::vector<TRect>> TPatternCodeDialog::Execute(const std::string&
 
 void TPatternCodeDialog::Play()
 {
-    TPatternCodeResult result = ReadPatternCode(FEdit->text().toStdString());
+    TPatternCodeResult result = ReadPatternCode(FUi->CodeEdit->text().toStdString());
     if (result.Error != TPatternCodeError::pcNone) {
-        FReason->setText(QString::fromStdString(PatternCodeReason(result)));
-        FEdit->setFocus(Qt::OtherFocusReason);
+        FUi->ReasonLabel->setText(QString::fromStdString(PatternCodeReason(result)));
+        FUi->CodeEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     FChosen = std::move(result.Rectangles);
@@ -119,5 +80,5 @@ void TPatternCodeDialog::Play()
 
 void TPatternCodeDialog::Copy()
 {
-    QGuiApplication::clipboard()->setText(FEdit->text().trimmed());
+    QGuiApplication::clipboard()->setText(FUi->CodeEdit->text().trimmed());
 }

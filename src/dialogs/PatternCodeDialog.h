@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,16 +9,17 @@
 
 #include "game/GamePatternCode.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
+namespace Ui {
+class PatternCodeDialog;
+}
 
-// Shows the code of the pattern on the board and takes a code to play. Its controls carry
-// the object names CodeEdit, ReasonLabel, PlayButton (the default), CopyButton and
-// CloseButton.
+// Shows the code of the pattern on the board and takes a code to play. Its controls, from
+// res/patterncodedialog.ui, carry the object names CodeEdit, ReasonLabel, PlayButton (the
+// default), CopyButton and CloseButton.
 class TPatternCodeDialog : public QDialog {
 public:
     explicit TPatternCodeDialog(QWidget* parent = nullptr);
+    ~TPatternCodeDialog() override;
 
     // Shows the dialog modally with `code` selected in the box. The pattern of the code in
     // the box when the player chose Play; nothing when the dialog was closed.
@@ -27,9 +29,7 @@ private:
     void Play();
     void Copy();
 
-    QLineEdit* FEdit;
-    QLabel* FReason;
-    QPushButton* FPlay;
+    std::unique_ptr<Ui::PatternCodeDialog> FUi;
     std::vector<TRect> FChosen;
 };
 

@@ -26,7 +26,6 @@ const char* const TryLabels[TCountStatistics::TryColumns] = {"1", "2", "3", "4",
 
 TStatisticsChart::TStatisticsChart(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("StatisticsChart"));
     setFixedSize(ChartWidth, ChartHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

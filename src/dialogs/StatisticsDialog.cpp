@@ -5,30 +5,22 @@
 #include <string>
 #include <utility>
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "base/Convert.h"
 #include "dialogs/Prompter.h"
 #include "dialogs/StatisticsChart.h"
 #include "storage/RectangleCount.h"
+#include "texts/DialogTexts.h"
+#include "ui_statisticsdialog.h"
 
 namespace {
-
-QLabel* Value(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
 
 QString Number(int32_t value)
 {
     return QString::number(value);
+}
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
 }
 
 // Solved patterns with their share of the played ones; a damaged file may claim more solved
@@ -41,96 +33,61 @@ QString SolvedText(const TCountStatistics& figures)
         return QString::number(solved);
     }
     const int64_t percent = std::min<int64_t>(100, solved * 100 / figures.Played);
-    return QStringLiteral("%1 (%2%)").arg(solved).arg(percent);
+    return FromUtf8(StatisticsSolvedShareText(solved, percent));
 }
 
 } // namespace
 
-const std::string PlayedBeforeText = "This pattern was played before; its tries do not count.";
-
-std::string RectanglesText(int32_t count)
-{
-    return IntToStr(count) + (count == 1 ? " rectangle" : " rectangles");
-}
+const std::string PlayedBeforeText = StatisticsPlayedBeforeText();
 
 TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics, TPrompter* prompter,
                                      std::function<void(int32_t count)> resetCount, bool playedBefore)
     : QDialog(parent), FStatistics(statistics), FPrompter(prompter), FReset(std::move(resetCount)),
-      FCountBox(new QComboBox(this)), FPlayed(Value("PlayedValue", this)), FSolved(Value("SolvedValue", this)),
-      FCurrentStreak(Value("CurrentStreakValue", this)), FBestStreak(Value("BestStreakValue", this)),
-      FChart(new TStatisticsChart(this))
+      FUi(std::make_unique<Ui::StatisticsDialog>())
 {
-    setWindowTitle(QStringLiteral("Statistics"));
+    FUi->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    FCountBox->setObjectName(QStringLiteral("CountBox"));
     for (int32_t count = 1; count <= TGamePattern::MaxCount; ++count) {
-        FCountBox->addItem(QString::fromStdString(RectanglesText(count)), count);
+        FUi->CountBox->addItem(FromUtf8(StatisticsRectanglesText(count)), count);
     }
+    FUi->NoteLabel->setText(FromUtf8(StatisticsPlayedBeforeText()));
+    FUi->NoteLabel->setVisible(playedBefore);
 
-    auto* figures = new QFormLayout;
-    figures->addRow(QStringLiteral("&Patterns of:"), FCountBox);
-    figures->addRow(QStringLiteral("Played:"), FPlayed);
-    figures->addRow(QStringLiteral("Solved without a miss:"), FSolved);
-    figures->addRow(QStringLiteral("Current streak:"), FCurrentStreak);
-    figures->addRow(QStringLiteral("Best streak:"), FBestStreak);
-
-    auto* reset = new QPushButton(QStringLiteral("&Reset..."), this);
-    reset->setObjectName(QStringLiteral("ResetButton"));
-    reset->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("CloseButton"));
-    close->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(reset);
-    buttons->addStretch();
-    buttons->addWidget(close);
-
-    auto* note = new QLabel(QString::fromStdString(PlayedBeforeText), this);
-    note->setObjectName(QStringLiteral("NoteLabel"));
-    note->setVisible(playedBefore);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(figures);
-    layout->addWidget(new QLabel(QStringLiteral("First solved without a miss at try:"), this));
-    layout->addWidget(FChart);
-    layout->addWidget(note);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(FCountBox, &QComboBox::currentIndexChanged, this, [this] { Show(ShownCount()); });
-    connect(reset, &QPushButton::clicked, this, [this] { Reset(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(FUi->CountBox, &QComboBox::currentIndexChanged, this, [this] { Show(ShownCount()); });
+    connect(FUi->ResetButton, &QPushButton::clicked, this, [this] { Reset(); });
 }
+
+TStatisticsDialog::~TStatisticsDialog() = default;
 
 void TStatisticsDialog::Execute(int32_t count)
 {
-    const int index = FCountBox->findData(count);
-    FCountBox->setCurrentIndex(index >= 0 ? index : FCountBox->findData(DefaultRectangleCount));
+    const int index = FUi->CountBox->findData(count);
+    FUi->CountBox->setCurrentIndex(index >= 0 ? index : FUi->CountBox->findData(DefaultRectangleCount));
     Show(ShownCount());
     exec();
 }
 
 int32_t TStatisticsDialog::ShownCount() const
 {
-    return FCountBox->currentData().toInt();
+    return FUi->CountBox->currentData().toInt();
 }
 
 void TStatisticsDialog::Show(int32_t count)
 {
     const TCountStatistics& figures = FStatistics.For(count);
-    FPlayed->setText(Number(figures.Played));
-    FSolved->setText(SolvedText(figures));
-    FCurrentStreak->setText(Number(figures.CurrentStreak));
-    FBestStreak->setText(Number(figures.BestStreak));
-    FChart->SetColumns(figures.SolvedAtTry);
+    FUi->PlayedValue->setText(Number(figures.Played));
+    FUi->SolvedValue->setText(SolvedText(figures));
+    FUi->CurrentStreakValue->setText(Number(figures.CurrentStreak));
+    FUi->BestStreakValue->setText(Number(figures.BestStreak));
+    FUi->StatisticsChart->SetColumns(figures.SolvedAtTry);
 }
 
 void TStatisticsDialog::Reset()
 {
     const int32_t count = ShownCount();
-    const std::string question = "Clearing the statistics of " + RectanglesText(count) + ".\r\n\r\nSure?";
     if (FPrompter == nullptr ||
-        FPrompter->MessageBox(question, "Statistics", TMessageButtons::mbOkCancel, TMessageIcon::miQuestion) != mrOk) {
+        FPrompter->MessageBox(StatisticsResetQuestionText(count), StatisticsResetCaptionText(),
+                              TMessageButtons::mbOkCancel, TMessageIcon::miQuestion) != mrOk) {
         return;
     }
     // A reset that could not reach the file leaves the figures standing, and shows them so.

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <QDialog>
 
 #include "game/GameStatistics.h"
 
-class QComboBox;
-class QLabel;
+namespace Ui {
+class StatisticsDialog;
+}
+
 class TPrompter;
-class TStatisticsChart;
 
 // The figures of one rectangle count, a selector for the others and the chart of the tries
 // needed, and a line when the pattern on the board does not count. Reset asks first and then
-// clears the count shown. Its controls carry the object names CountBox, PlayedValue,
-// SolvedValue, CurrentStreakValue, BestStreakValue, StatisticsChart, NoteLabel, ResetButton
-// and CloseButton.
+// clears the count shown. Its controls, from res/statisticsdialog.ui, carry the object names
+// CountBox, PlayedValue, SolvedValue, CurrentStreakValue, BestStreakValue, StatisticsChart,
+// NoteLabel, ResetButton and CloseButton.
 class TStatisticsDialog : public QDialog {
 public:
     // `prompter` asks before a reset (none: every reset counts as cancelled); `resetCount` then
@@ -24,6 +26,7 @@ public:
     // it. `playedBefore` tells that the pattern on the board does not count.
     TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics, TPrompter* prompter,
                       std::function<void(int32_t count)> resetCount, bool playedBefore);
+    ~TStatisticsDialog() override;
 
     // Shows the dialog modally with the figures of `count`.
     void Execute(int32_t count);
@@ -37,16 +40,10 @@ private:
     const TGameStatistics& FStatistics;
     TPrompter* FPrompter;
     std::function<void(int32_t)> FReset;
-    QComboBox* FCountBox;
-    QLabel* FPlayed;
-    QLabel* FSolved;
-    QLabel* FCurrentStreak;
-    QLabel* FBestStreak;
-    TStatisticsChart* FChart;
+    std::unique_ptr<Ui::StatisticsDialog> FUi;
 };
 
-// The line shown while the pattern on the board had been counted before.
+// The note in English, for the window tests that compare the dialog against it. It is made
+// once at start, before any translation is installed; the dialog asks
+// StatisticsPlayedBeforeText() each time instead.
 extern const std::string PlayedBeforeText;
-
-// How a count is named to the player: "1 rectangle", "6 rectangles".
-std::string RectanglesText(int32_t count);
