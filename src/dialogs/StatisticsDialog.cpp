@@ -38,8 +38,6 @@ QString SolvedText(const TCountStatistics& figures)
 
 } // namespace
 
-const std::string PlayedBeforeText = StatisticsPlayedBeforeText();
-
 TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics, TPrompter* prompter,
                                      std::function<void(int32_t count)> resetCount, bool playedBefore)
     : QDialog(parent), FStatistics(statistics), FPrompter(prompter), FReset(std::move(resetCount)),

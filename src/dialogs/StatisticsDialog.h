@@ -42,8 +42,3 @@ private:
     std::function<void(int32_t)> FReset;
     std::unique_ptr<Ui::StatisticsDialog> FUi;
 };
-
-// The note in English, for the window tests that compare the dialog against it. It is made
-// once at start, before any translation is installed; the dialog asks
-// StatisticsPlayedBeforeText() each time instead.
-extern const std::string PlayedBeforeText;

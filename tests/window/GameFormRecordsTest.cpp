@@ -20,6 +20,7 @@
 #include "game/GamePatternCode.h"
 #include "storage/StatisticsStore.h"
 #include "support/ModalDriver.h"
+#include "texts/DialogTexts.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
     bool NoteShown()
     {
         const TDialogSeen seen = ShowDialog();
-        EXPECT_EQ(seen.note, PlayedBeforeText);
+        EXPECT_EQ(seen.note, StatisticsPlayedBeforeText());
         return seen.noteShown;
     }
     std::string DialogPlayed() { return ShowDialog().played; }
