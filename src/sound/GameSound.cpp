@@ -79,8 +79,11 @@ TGameSound::TGameSound() : TGameSound(SoundFolder) {}
 
 TGameSound::TGameSound(const std::string& folder)
 {
+    // The output's thread loads the audio library and opens the device while the game
+    // starts; nothing here waits for it.
+    StartSoundOutput();
     LoadWaves(folder, FWaves);
-    // Converting takes up to milliseconds a sound: done here, once, so a press only queues.
+    // Kept for the output, which converts each once, on its own thread: a press only queues.
     for (size_t kind = 0; kind < FWaves.size(); ++kind) {
         if (FWaves[kind]) {
             FPrepared[kind] = PrepareWave(FWaves[kind]->data(), FWaves[kind]->size());

@@ -17,9 +17,10 @@ extern const std::string SoundFolder;
 // File names of the effects, in the order of their kinds.
 extern const std::array<std::string, 3> SoundFileNames;
 
-// Plays the game's three sound effects from memory. The files are read whole and converted
-// for the output when the player is made, so a press neither touches the disk nor decodes;
-// playing never waits.
+// Plays the game's three sound effects from memory. The files are read whole when the player
+// is made, which also starts the sound output in the background; they are converted for the
+// output on its own thread, so a press neither touches the disk nor decodes; playing never
+// waits.
 class TGameSound {
 public:
     TGameSound();
