@@ -50,7 +50,7 @@ void ShutdownSoundOutput()
 
 bool WaitUntilSoundOutputSettled()
 {
-    return Device().WaitUntilSettled() == TSoundOutputState::Open;
+    return Device().WaitUntilSettled() != TSoundOutputState::Silent;
 }
 
 TSoundPlayerOverride::TSoundPlayerOverride(TSoundPlayer& player) : FPrevious(Installed)

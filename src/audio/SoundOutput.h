@@ -21,7 +21,9 @@ void StopSound();
 void ShutdownSoundOutput();
 
 // Waits until the output has opened its device or given up, and has dealt with every sound
-// asked for; true when the device is open. For tests and tools: the game never waits.
+// asked for; false when it is silent for want of a library or a device (a device already
+// closed again because it was quiet counts as working). For tests and tools: the game never
+// waits.
 bool WaitUntilSoundOutputSettled();
 
 // Sends every sound to player instead of the audio device until the guard goes away (tests

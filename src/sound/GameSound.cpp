@@ -5,6 +5,8 @@
 #include <new>
 #include <system_error>
 
+#include <QTimer>
+
 #include "audio/SoundOutput.h"
 #include "files/Paths.h"
 
@@ -79,9 +81,11 @@ TGameSound::TGameSound() : TGameSound(SoundFolder) {}
 
 TGameSound::TGameSound(const std::string& folder)
 {
-    // The output's thread loads the audio library and opens the device while the game
-    // starts; nothing here waits for it.
-    StartSoundOutput();
+    // The output's thread loads the audio library and opens the device once the event loop
+    // runs: loading SDL's dozens of libraries beside the window's own start would hold the
+    // loader's lock while Qt loads its plugins. Nothing here waits for it, and a sound asked
+    // for earlier starts the output itself.
+    QTimer::singleShot(0, [] { StartSoundOutput(); });
     LoadWaves(folder, FWaves);
     // Kept for the output, which converts each once, on its own thread: a press only queues.
     for (size_t kind = 0; kind < FWaves.size(); ++kind) {
