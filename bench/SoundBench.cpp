@@ -17,8 +17,10 @@ void PlayEffect(benchmark::State& state, TSoundKind kind)
         state.SkipWithError("the effects must lie in Sound/ beside the benchmark program");
         return;
     }
-    // The first sound opens the device, which the game pays once.
+    // The device opens on the output's own thread; once it is up, each press only hands a
+    // sound over.
     sound.Play(kind);
+    WaitUntilSoundOutputSettled();
     for (auto _ : state) {
         sound.Play(kind);
     }

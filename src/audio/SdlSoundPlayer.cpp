@@ -14,6 +14,9 @@ namespace {
 
 using TClock = TSdlSoundPlayer::TClock;
 
+// How long ending the player waits for an opening under way before leaving it behind.
+constexpr std::chrono::seconds ExitWaitForOpening{2};
+
 // 16-bit stereo at 44.1 kHz.
 constexpr size_t OutputBytesPerSecond = 4 * 44100;
 
@@ -134,6 +137,7 @@ void TSdlSoundPlayer::TShared::Serve()
     std::optional<TRequest> taken = std::move(request);
     request.reset();
     state = device != 0 ? TSoundOutputState::Open : TSoundOutputState::Silent;
+    changed.notify_all();
     if (device != 0 && !idleCheckAt) {
         idleCheckAt = TClock::now() + options.idleClose;
     }
@@ -249,11 +253,15 @@ TSdlSoundPlayer::~TSdlSoundPlayer()
 {
     bool opening = false;
     {
-        std::lock_guard r(FShared->requestLock);
+        std::unique_lock r(FShared->requestLock);
         FShared->quit = true;
-        opening = FShared->busy && FShared->state == TSoundOutputState::Opening;
+        FShared->wake.notify_all();
+        // Loading the library takes milliseconds and is worth waiting for: a thread left
+        // inside the loader while the process ends can stall the exit handlers that walk the
+        // loaded libraries. A sound server that does not answer is not waited for.
+        const auto stillOpening = [this] { return FShared->busy && FShared->state == TSoundOutputState::Opening; };
+        opening = !FShared->changed.wait_for(r, ExitWaitForOpening, [&] { return !stillOpening(); });
     }
-    FShared->wake.notify_all();
     // The thread holds the shared state, so it may finish an opening after the player has
     // gone; the process may end before that.
     if (opening) {

@@ -1,12 +1,12 @@
 #include "audio/WaveDecoder.h"
 
-#include "audio/SdlLibrary.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include "audio/SdlLibrary.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ bool Feed(const TSdlApi& sdl, SDL_AudioStream* stream, const uint8_t* data, size
     return true;
 }
 
-bool FeedSilence(const TSdlApi& sdl, SDL_AudioStream* stream, SDL_AudioFormat format, size_t frame, size_t frames, size_t limit)
+bool FeedSilence(const TSdlApi& sdl, SDL_AudioStream* stream, SDL_AudioFormat format, size_t frame, size_t frames,
+                 size_t limit)
 {
     const std::vector<uint8_t> silence(std::min<size_t>(frames, 1024) * frame, SilenceOf(format));
     for (size_t done = 0; done < frames; done += 1024) {
