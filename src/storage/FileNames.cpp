@@ -18,6 +18,11 @@ const std::string ZoomKey = "Zoom";
 
 std::string HelpFilePathIn(const std::string& folder)
 {
+    // Without the game's folder there is no page: a bare relative name would be looked up
+    // in whatever the current folder is.
+    if (folder.empty()) {
+        return {};
+    }
     return folder + HelpFileName;
 }
 

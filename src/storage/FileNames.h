@@ -11,7 +11,7 @@ extern const std::string SettingsKey;
 extern const std::string ZoomKey;
 
 // Paths in a folder; `folder` ends in its separator, and the names are plain
-// concatenations of it and the relative name.
+// concatenations of it and the relative name. The help page of no folder is no path.
 std::string HelpFilePathIn(const std::string& folder);
 std::string SettingsFilePathIn(const std::string& folder);
 std::string StatisticsFilePathIn(const std::string& folder);

@@ -18,3 +18,8 @@ TEST(FileNamesTest, NamesAndPaths)
     EXPECT_EQ(HelpFilePathIn(folder), folder + "Help/index.html");
 #endif
 }
+
+TEST(FileNamesTest, NoFolderMeansNoHelpPage)
+{
+    EXPECT_EQ(HelpFilePathIn(""), "");
+}
