@@ -76,6 +76,9 @@ class Answerer:
             return Answer(1, fault="the game could not open its help page")
         return Answer(1)
 
+    def forget_taken_code(self):
+        self._code_box.taken = None
+
     def _accepts(self):
         return self._rng.random() < 0.6
 

@@ -3,7 +3,8 @@ ones the game made and ones no pattern has.
 
 The valid codes are the game's own: whenever the dialog opens, the code of the pattern on
 the board stands selected in its box, and Ctrl+C hands it to the clipboard, where xclip
-reads it. A code with one character changed or two swapped must be refused, since the
+reads it. A code taken must bring its own pattern: the dialog opened right after shows the
+same code. A code with one character changed or two swapped must be refused, since the
 code's check character exists for exactly that.
 """
 
@@ -17,6 +18,14 @@ GARBAGE_TEXTS = ["", "   ", "----", "U", "0", "D", "12345", "ZZZZ-ZZZZ-ZZZZ-ZZZZ
 KEPT_CODES = 30
 # Long enough for a dialog that wrongly took a code to close, on a busy machine too.
 REFUSAL_WAIT = 0.4
+# On the clipboard until the game's copy replaces it.
+PLACEHOLDER = "no code copied yet"
+
+
+def canonical(text):
+    """A code as the game reads it: letter case, blanks and dashes aside, O as 0, I and L as 1."""
+    text = "".join(text.split()).replace("-", "").upper()
+    return text.replace("O", "0").replace("I", "1").replace("L", "1")
 
 
 class CodeBox:
@@ -26,10 +35,16 @@ class CodeBox:
         self._stats = stats
         self._codes = []
         self._offered = None  # what the soak itself last put on the clipboard
+        self.taken = None  # a code the dialog took, until the dialog shows its pattern's code
 
     def answer(self, window):
         """Answers the open dialog; returns (events, whether a new game must show, fault)."""
-        self._harvest(window)
+        code = self._harvest(window)
+        if self.taken is not None:
+            taken, self.taken = self.taken, None
+            if canonical(code) != canonical(taken):
+                self._send(window, "Escape")
+                return 2, False, "the Pattern Code dialog took %r but then showed %r" % (taken, code)
         roll = self._rng.random()
         if roll < 0.15:
             self._send(window, "Escape")
@@ -41,6 +56,7 @@ class CodeBox:
         self._stats.codes["%s %s" % ("pasted" if pasted else "typed", "valid" if valid else "garbage")] += 1
         self._send(window, "Return")
         if valid:
+            self.taken = text
             return events + 1, True, None
         time.sleep(REFUSAL_WAIT)
         if window not in self._desktop.visible_windows():
@@ -49,11 +65,22 @@ class CodeBox:
         return events + 2, False, None
 
     def _harvest(self, window):
+        """The code the dialog shows, kept for later; after a code was taken, waits for the
+        game's copy, since an older text on the clipboard would pass for the code."""
+        if self.taken is not None:
+            self._offered = PLACEHOLDER
+            self._desktop.set_clipboard(PLACEHOLDER)
         self._send(window, "ctrl+c")
         code = self._desktop.clipboard().strip()
+        for _ in range(50 if self.taken is not None else 0):
+            if code != PLACEHOLDER:
+                break
+            time.sleep(0.1)
+            code = self._desktop.clipboard().strip()
         if code and code != self._offered and code not in self._codes:
             self._codes.append(code)
             del self._codes[:-KEPT_CODES]
+        return code
 
     def _enter(self, window, text, pasted):
         if pasted:

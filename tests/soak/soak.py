@@ -245,12 +245,25 @@ class Soak:
             self.fault(answer.fault)
         if answer.expect_title and not self.wait_for(self.board_at_title):
             self.fault('"%s" was accepted but the title did not come' % info.name)
-        if answer.expect_fresh and not self.wait_for(self.board_at_fresh_game):
-            self.fault('"%s" took a valid code but no new game came' % info.name)
+        if answer.expect_fresh:
+            if not self.wait_for(self.board_at_fresh_game):
+                self.fault('"%s" took a valid code but no new game came' % info.name)
+            else:
+                self.reopen_pattern_code()
         if answer.opens_help:
             self.stats.help_accepted += 1
             if not self.wait_for(lambda: len(self.copy.opened_paths()) > before):
                 self.fault("Help was accepted but nothing was opened")
+
+    def reopen_pattern_code(self):
+        """The dialog opened again must show the code just taken; settle answers it."""
+        self.stats.events += 1
+        self.desktop.send("windowfocus", self.main_window, "key", "F6")
+        if self.wait_for(lambda: len(self.desktop.visible_windows()) > 1):
+            self.settle(self.desktop.visible_windows())
+        else:
+            self.answerer.forget_taken_code()
+            self.fault("F6 did not open the Pattern Code dialog again")
 
     def board_at_title(self):
         return self.board.shows_title() and len(self.desktop.visible_windows()) == 1
