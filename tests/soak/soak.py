@@ -8,7 +8,8 @@ settings file never touches the developer's. A recording opener stands first on 
 of the desktop's xdg-open. The soak checks after every event that the game is alive, answers
 its boxes, counts the games it sees finished, and now and then starts a new game to see the
 board answer. It also plays pattern codes typed and pasted (valid and damaged), looks at the
-statistics and resets them or thinks better of it, and zooms the board to every level. At the end it leaves through Game > Exit; the game must exit with status 0 and
+statistics and resets them or thinks better of it, and zooms the board to every level. At
+the end it leaves through Game > Exit; the game must exit with status 0 and
 without a sanitizer report.
 
 A run is repeatable by its seed: the same seed makes the same choices of input. Choices that
@@ -247,6 +248,7 @@ class Soak:
             self.fault('"%s" was accepted but the title did not come' % info.name)
         if answer.expect_fresh:
             if not self.wait_for(self.board_at_fresh_game):
+                self.answerer.forget_taken_code()
                 self.fault('"%s" took a valid code but no new game came' % info.name)
             else:
                 self.reopen_pattern_code()
