@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
-  xvfb xdotool x11-apps x11-utils imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick xclip
   weston qt6-wayland
   desktop-file-utils python3
   librsvg2-bin appstream groff-base
