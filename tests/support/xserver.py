@@ -10,8 +10,10 @@ starts a server, runs the command with DISPLAY (and QUILLORY_TEST_XSERVER, the s
 which tells a script it already runs inside one) set, stops the server and exits with the
 command's status; 77 (skipped) when Xvfb is missing or cannot start.
 
-The server never takes a display it was told to: Xvfb -displayfd picks one nobody uses, so
-tests can run side by side and never reach a desktop's own display.
+The server never takes a desktop's display: the helper offers it the first free number from
+:10 up, and Xvfb, started with -displayfd, says on that pipe when it listens there. A number
+taken between the look and the start makes Xvfb fail, and the next free one is tried, so
+tests run side by side.
 """
 
 import argparse
@@ -27,6 +29,9 @@ import time
 SKIPPED = 77
 # Set in the environment of a command run inside a server, to that server's display.
 MARK = "QUILLORY_TEST_XSERVER"
+# :0 and the numbers just above it are where desktops and hand-started servers live.
+FIRST_DISPLAY = 10
+ATTEMPTS = 8
 
 
 class XServerUnavailable(Exception):
@@ -55,12 +60,12 @@ class XServer:
         self.process = None
         self._own_log = None
 
-    def command(self, fd):
+    def command(self, fd, number):
         options = ["-audit", "4"] if self.resets else ["-noreset"]
         if self.fbdir is not None:
             options += ["-fbdir", self.fbdir]
         priority = ["nice", "-n", "19"] if self.slow else []
-        return [*priority, "Xvfb", "-displayfd", str(fd), *options, "-nolisten", "tcp",
+        return [*priority, "Xvfb", ":%d" % number, "-displayfd", str(fd), *options, "-nolisten", "tcp",
                 "-screen", "0", "%dx%dx24" % tuple(self.screen)]
 
     def start(self, timeout=30):
@@ -69,22 +74,30 @@ class XServer:
             self._own_log = tempfile.NamedTemporaryFile(prefix="xvfb.", suffix=".log", delete=False)
             self._own_log.close()
             self.log_path = self._own_log.name
+        for number in _free_displays(ATTEMPTS):
+            if self._start_on(number, timeout):
+                self.display = ":%d" % number
+                return self
+        problem = self._log_tail()
+        self.stop()
+        raise XServerUnavailable("Xvfb did not start: " + problem)
+
+    def _start_on(self, number, timeout):
         read_end, write_end = os.pipe()
         try:
             with open(self.log_path, "wb") as log:
-                self.process = subprocess.Popen(self.command(write_end), pass_fds=(write_end,),
+                self.process = subprocess.Popen(self.command(write_end, number), pass_fds=(write_end,),
                                                 stdin=subprocess.DEVNULL, stdout=log, stderr=log)
         except FileNotFoundError as error:
             os.close(read_end)
             raise XServerUnavailable("Xvfb is not installed (make deps installs it)") from error
         finally:
             os.close(write_end)
-        number = _read_line(read_end, timeout)
-        if not number.isdigit() or not self._answers(":" + number, timeout):
-            self.stop()
-            raise XServerUnavailable("Xvfb did not start: " + self._log_tail())
-        self.display = ":" + number
-        return self
+        told = _read_line(read_end, timeout)
+        if told == str(number) and self._answers(":" + told, timeout):
+            return True
+        self._end_process()
+        return False
 
     def _answers(self, display, timeout):
         """Xvfb names its display once it listens; a connection to its socket confirms it."""
@@ -108,6 +121,13 @@ class XServer:
 
     def stop(self, timeout=10):
         """Ends the server: asks it to, and kills it when it has not gone after `timeout` s."""
+        self._end_process(timeout)
+        if self._own_log is not None:
+            os.unlink(self._own_log.name)
+            self._own_log = None
+            self.log_path = None
+
+    def _end_process(self, timeout=10):
         if self.process is not None and self.process.poll() is None:
             self.process.terminate()
             try:
@@ -115,10 +135,6 @@ class XServer:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        if self._own_log is not None:
-            os.unlink(self._own_log.name)
-            self._own_log = None
-            self.log_path = None
 
     def connections_made_by(self, pid):
         """How many connections the client `pid` opened; only a server that resets logs them."""
@@ -138,6 +154,16 @@ class XServer:
 
     def __exit__(self, *exception):
         self.stop()
+
+
+def _free_displays(count):
+    """Display numbers from FIRST_DISPLAY up that no server holds a lock or socket for."""
+    number = FIRST_DISPLAY
+    while count > 0:
+        if not any(os.path.exists(path) for path in ("/tmp/.X%d-lock" % number, "/tmp/.X11-unix/X%d" % number)):
+            yield number
+            count -= 1
+        number += 1
 
 
 def _accepts(address):

@@ -12,7 +12,9 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xserver import SKIPPED, XServer, XServerUnavailable, _accepts  # noqa: E402
+import socket  # noqa: E402
+
+from xserver import FIRST_DISPLAY, SKIPPED, XServer, XServerUnavailable, _accepts, _free_displays  # noqa: E402
 
 RUNNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xserver.py")
 
@@ -51,6 +53,21 @@ class ServerTest(unittest.TestCase):
         with XServer() as first, XServer(resets=True, slow=True) as second:
             self.assertNotEqual(first.display, second.display)
             self.assertTrue(serves(first.display) and serves(second.display))
+
+    def test_no_display_below_the_first_free_one_from_ten(self):
+        with XServer() as server:
+            self.assertGreaterEqual(int(server.display[1:]), FIRST_DISPLAY)
+
+    def test_a_number_taken_under_its_feet_moves_to_the_next(self):
+        # Another program listens on the next free number without a lock file, as a server
+        # started between the helper's look and Xvfb's start would: Xvfb fails there.
+        taken = next(_free_displays(1))
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as squatter:
+            squatter.bind("\0/tmp/.X11-unix/X%d" % taken)
+            squatter.listen(1)
+            with XServer() as server:
+                self.assertNotEqual(server.display, ":%d" % taken)
+                self.assertTrue(serves(server.display))
 
     def test_stop_ends_the_server_and_frees_its_display(self):
         server = XServer().start()
