@@ -1,12 +1,23 @@
 #include "storage/FileNames.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 #if defined(_WIN32)
 constexpr const char* HelpFileName = "Help\\index.html";
+constexpr const char* HelpPagePrefix = "Help\\index.";
 #else
 constexpr const char* HelpFileName = "Help/index.html";
+constexpr const char* HelpPagePrefix = "Help/index.";
 #endif
+
+bool IsFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
 
 } // namespace
 
@@ -19,6 +30,20 @@ const std::string ZoomKey = "Zoom";
 std::string HelpFilePathIn(const std::string& folder)
 {
     return folder + HelpFileName;
+}
+
+std::string HelpFilePathIn(const std::string& folder, const std::vector<std::string>& languages)
+{
+    for (const std::string& language : languages) {
+        if (language == "en") {
+            break;
+        }
+        const std::string page = folder + HelpPagePrefix + language + ".html";
+        if (IsFile(page)) {
+            return page;
+        }
+    }
+    return HelpFilePathIn(folder);
 }
 
 std::string SettingsFilePathIn(const std::string& folder)
