@@ -1,7 +1,7 @@
 #include "storage/FileNames.h"
 
-#include <filesystem>
-#include <system_error>
+#include <QFileInfo>
+#include <QString>
 
 namespace {
 
@@ -13,10 +13,10 @@ constexpr const char* HelpFileName = "Help/index.html";
 constexpr const char* HelpPagePrefix = "Help/index.";
 #endif
 
+// Paths are UTF-8, as everywhere in the game; Qt reads them so on every system.
 bool IsFile(const std::string& path)
 {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+    return QFileInfo(QString::fromStdString(path)).isFile();
 }
 
 } // namespace
