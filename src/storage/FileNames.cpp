@@ -34,6 +34,10 @@ std::string HelpFilePathIn(const std::string& folder)
 
 std::string HelpFilePathIn(const std::string& folder, const std::vector<std::string>& languages)
 {
+    // Without the game's folder a translated page would be looked for in the current one.
+    if (folder.empty()) {
+        return HelpFilePathIn(folder);
+    }
     for (const std::string& language : languages) {
         if (language == "en") {
             break;

@@ -49,4 +49,18 @@ TEST(FileNamesTest, HelpPageInTheFirstLanguageThatHasOne)
         EXPECT_EQ(HelpFilePathIn(folder.Folder(), c.languages), c.page) << testing::PrintToString(c.languages);
     }
 }
+
+// A German page in the current folder is not the game's: without the game's folder the answer
+// is the same as for English.
+TEST(FileNamesTest, NoFolderLooksForNoTranslatedPage)
+{
+    TTempFolder folder;
+    ASSERT_TRUE(std::filesystem::create_directories(folder.Native("Help")));
+    folder.Write("Help/index.de.html", "de");
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Native(""));
+    const std::string page = HelpFilePathIn("", {"de"});
+    std::filesystem::current_path(saved);
+    EXPECT_EQ(page, HelpFilePathIn(""));
+}
 #endif
