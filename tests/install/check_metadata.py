@@ -7,17 +7,26 @@
   manpage    `groff -man -ww -z` warns about nothing, the page is for this version and
              names every option the game takes
   changelog  the package's changelog starts with this version
+  translations  the desktop entry, the metainfo and the help page carry every language the
+             game speaks: each translatable key of the entry, the summary and every paragraph
+             of the description, and a help page Help/index.LANG.html with the English page's
+             sections and pictures
 
 Usage: check_metadata.py CHECK SOURCE_DIR VERSION   (exit status 1 and one line per problem)
 """
+import configparser
 import os
 import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+from html.parser import HTMLParser
 
 APP_ID = "io.github.quillory.Quillory"
 OPTIONS = ("--help", "--version")
+LANGUAGES = ("de", "es", "fr")
+DESKTOP_KEYS = ("Name", "GenericName", "Comment", "Keywords")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 
 
 def check_appstream(source, version):
@@ -70,7 +79,89 @@ def check_changelog(source, version):
     return []
 
 
-CHECKS = {"appstream": check_appstream, "manpage": check_manpage, "changelog": check_changelog}
+def check_desktop_translations(source):
+    path = os.path.join(source, "data", "desktop", APP_ID + ".desktop.in")
+    entry = configparser.RawConfigParser(delimiters=("=",), interpolation=None)
+    entry.optionxform = str
+    entry.read(path, encoding="utf-8")
+    values = entry["Desktop Entry"]
+    problems = []
+    for key in DESKTOP_KEYS:
+        for language in LANGUAGES:
+            value = values.get(f"{key}[{language}]", "")
+            if not value.strip():
+                problems.append(f"the desktop entry has no {key}[{language}]")
+            elif key == "Keywords" and not value.endswith(";"):
+                problems.append(f"Keywords[{language}] does not end in ';'")
+    return problems
+
+
+def check_metainfo_translations(source):
+    path = os.path.join(source, "data", "desktop", APP_ID + ".metainfo.xml")
+    root = ET.parse(path).getroot()
+    problems = []
+    for language in LANGUAGES:
+        summaries = [e for e in root.findall("summary") if e.get(XML_LANG) == language]
+        if len(summaries) != 1 or not (summaries[0].text or "").strip():
+            problems.append(f"the metainfo has no summary in {language}")
+        english = [e for e in root.findall("description/p") if e.get(XML_LANG) is None]
+        translated = [e for e in root.findall("description/p") if e.get(XML_LANG) == language]
+        if len(translated) != len(english):
+            problems.append(f"the description has {len(english)} paragraphs, {len(translated)} of them in {language}")
+    return problems
+
+
+class PageOutline(HTMLParser):
+    """The parts of a help page that every language shares: its anchors and pictures."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.lang = None
+        self.ids = []
+        self.pictures = []
+
+    def handle_starttag(self, tag, attrs):
+        values = dict(attrs)
+        if tag == "html":
+            self.lang = values.get("lang")
+        if "id" in values:
+            self.ids.append(values["id"])
+        if tag == "img":
+            self.pictures.append(values.get("src"))
+
+
+def page_outline(path):
+    outline = PageOutline()
+    with open(path, encoding="utf-8") as page:
+        outline.feed(page.read())
+    return outline
+
+
+def check_help_translations(source):
+    folder = os.path.join(source, "data", "Help")
+    english = page_outline(os.path.join(folder, "index.html"))
+    problems = []
+    for language in LANGUAGES:
+        name = f"index.{language}.html"
+        if not os.path.isfile(os.path.join(folder, name)):
+            problems.append(f"no help page Help/{name}")
+            continue
+        page = page_outline(os.path.join(folder, name))
+        if page.lang != language:
+            problems.append(f"Help/{name} says it is in {page.lang!r}")
+        if page.ids != english.ids:
+            problems.append(f"Help/{name} has the sections {page.ids}, the English page {english.ids}")
+        if page.pictures != english.pictures:
+            problems.append(f"Help/{name} shows the pictures {page.pictures}, the English page {english.pictures}")
+    return problems
+
+
+def check_translations(source, _version):
+    return check_desktop_translations(source) + check_metainfo_translations(source) + check_help_translations(source)
+
+
+CHECKS = {"appstream": check_appstream, "manpage": check_manpage, "changelog": check_changelog,
+          "translations": check_translations}
 
 
 def main(argv):
