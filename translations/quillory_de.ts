@@ -16,8 +16,8 @@ Alle Rechtecke vom größten bis zum kleinsten anklicken.<byte value="xd"/>
 Dabei eine Stelle anklicken, die kein anderes Rechteck bedeckt.<byte value="xd"/>
 <byte value="xd"/>
 [Tipps]<byte value="xd"/>
-Leertaste oder Eingabetaste startet das Spiel.<byte value="xd"/>
-Ein Rechteck ist gewählt, wenn die Maustaste darüber losgelassen wird.</translation>
+Zum Starten des Spiels die Leertaste oder Eingabetaste drücken.<byte value="xd"/>
+Zum Wählen eines Rechtecks die Maustaste darüber loslassen.</translation>
     </message>
     <message>
         <source>%1 for %2 Version %3<byte value="xd"/>
@@ -177,7 +177,7 @@ Copyright (C) 2026 Die Quillory-Entwickler</translation>
     <name>GameTexts</name>
     <message>
         <source>Good!!</source>
-        <translation>Gut!!</translation>
+        <translation>Sehr gut!</translation>
     </message>
     <message>
         <source>Miss: %1</source>
