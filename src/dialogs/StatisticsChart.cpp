@@ -78,8 +78,9 @@ void TStatisticsChart::paintEvent(QPaintEvent* /*event*/)
         }
         const int top = bar.isEmpty() ? space.bottom() + 1 : bar.top();
         painter.setPen(Colour(clYellow));
+        const QString figure = QString::fromStdString(StatisticsNumberText(FColumns[static_cast<size_t>(column)]));
         painter.drawText(QRect(space.left(), top - FigureHeight, space.width(), FigureHeight),
-                         Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(StatisticsNumberText(FColumns[static_cast<size_t>(column)])));
+                         Qt::AlignHCenter | Qt::AlignBottom, figure);
         painter.setPen(Colour(clWhite));
         painter.drawText(QRect(space.left(), space.bottom() + 1, space.width(), LabelHeight), Qt::AlignCenter,
                          QString::fromLatin1(TryLabels[column]));
