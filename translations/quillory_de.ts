@@ -269,21 +269,23 @@ Help:
 </source>
         <translation>Aufruf: quillory [--help | --version]
 
-%1 ist ein Denkspiel. Überlappende Rechtecke bedecken die Mitte des Spielfelds;
-sie werden vom größten an entfernt, mit einem Klick auf eine Stelle, die kein
-anderes Rechteck bedeckt.
-Spiel &gt; Mustercode (F6) zeigt den Code eines Musters oder spielt einen eingegebenen,
-Spiel &gt; Statistik (F5) zeigt die Ergebnisse für jede Rechteckanzahl, und
-Spiel &gt; Einstellungen &gt; Zoom (Strg++, Strg+-, Strg+0) vergrößert das Spielfeld.
+%1 ist ein Denkspiel. Überlappende Rechtecke bedecken die Mitte des
+Spielfelds; sie werden vom größten an entfernt, mit einem Klick auf eine
+Stelle, die kein anderes Rechteck bedeckt.
+Spiel &gt; Mustercode (F6) zeigt den Code eines Musters oder spielt einen
+eingegebenen, Spiel &gt; Statistik (F5) zeigt die Ergebnisse für jede
+Rechteckanzahl, und Spiel &gt; Einstellungen &gt; Zoom (Strg++, Strg+-, Strg+0)
+vergrößert das Spielfeld.
 
 Optionen:
   -h, --help     diesen Text ausgeben und beenden
   -v, --version  die Version ausgeben und beenden
 Andere Argumente werden ignoriert. QT_QPA_PLATFORM wählt das Fenstersystem.
 
-Einstellungen (die Optionen und die Fensterposition, beim Spielende geschrieben):
+Einstellungen (Optionen und Fensterposition, beim Spielende geschrieben):
   %2
-    wenn dieser Ordner beschreibbar ist und das Spiel nicht dort installiert wurde
+    wenn dieser Ordner beschreibbar ist und das Spiel nicht dort installiert
+    wurde
     (eine Installation legt %3 neben das Spiel); sonst
   $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini
     ohne XDG_CONFIG_HOME), die anfangs die Datei neben dem Spiel übernimmt
@@ -351,7 +353,7 @@ Hilfe:
     </message>
     <message>
         <source>%1 (%2%)</source>
-        <translation>%L1 (%L2&#xa0;%)</translation>
+        <translation>%L1 (%L2 %)</translation>
     </message>
     <message>
         <source>This pattern was played before; its tries do not count.</source>

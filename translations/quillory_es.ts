@@ -269,12 +269,13 @@ Help:
 </source>
         <translation>Uso: quillory [--help | --version]
 
-%1 es un juego de lógica. Unos rectángulos superpuestos cubren el centro del
-tablero; quítelos del más grande al más pequeño haciendo clic en zonas que no
-cubra ningún otro rectángulo.
-Juego &gt; Código del patrón (F6) muestra el código de un patrón o juega uno escrito,
-Juego &gt; Estadísticas (F5) muestra sus resultados para cada número de rectángulos,
-y Juego &gt; Opciones &gt; Zoom (Ctrl++, Ctrl+-, Ctrl+0) amplía el tablero.
+%1 es un juego de lógica. Unos rectángulos superpuestos cubren el centro
+del tablero; quítelos del más grande al más pequeño haciendo clic en zonas
+que no cubra ningún otro rectángulo.
+Juego &gt; Código del patrón (F6) muestra el código de un patrón o juega uno
+escrito, Juego &gt; Estadísticas (F5) muestra sus resultados para cada número
+de rectángulos, y Juego &gt; Opciones &gt; Zoom (Ctrl++, Ctrl+-, Ctrl+0) amplía
+el tablero.
 
 Opciones:
   -h, --help     muestra este texto y sale
@@ -351,7 +352,7 @@ Ayuda:
     </message>
     <message>
         <source>%1 (%2%)</source>
-        <translation>%L1 (%L2&#xa0;%)</translation>
+        <translation>%L1 (%L2 %)</translation>
     </message>
     <message>
         <source>This pattern was played before; its tries do not count.</source>

@@ -32,19 +32,19 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     <name>DisplayTexts</name>
     <message>
         <source>DISPLAY is not set, so there is no X display to open.</source>
-        <translation>DISPLAY n’est pas défini&#xa0;: il n’y a aucun affichage X à ouvrir.</translation>
+        <translation>DISPLAY n’est pas défini : il n’y a aucun affichage X à ouvrir.</translation>
     </message>
     <message>
         <source>cannot open X display &quot;%1&quot;.</source>
-        <translation>impossible d’ouvrir l’affichage X «&#xa0;%1&#xa0;».</translation>
+        <translation>impossible d’ouvrir l’affichage X « %1 ».</translation>
     </message>
     <message>
         <source>WAYLAND_DISPLAY is not set, so there is no Wayland compositor to reach.</source>
-        <translation>WAYLAND_DISPLAY n’est pas défini&#xa0;: aucun compositeur Wayland n’est joignable.</translation>
+        <translation>WAYLAND_DISPLAY n’est pas défini : aucun compositeur Wayland n’est joignable.</translation>
     </message>
     <message>
         <source>XDG_RUNTIME_DIR is not set, so Wayland display &quot;%1&quot; cannot be found.</source>
-        <translation>XDG_RUNTIME_DIR n’est pas défini&#xa0;: l’affichage Wayland «&#xa0;%1&#xa0;» est introuvable.</translation>
+        <translation>XDG_RUNTIME_DIR n’est pas défini : l’affichage Wayland « %1 » est introuvable.</translation>
     </message>
     <message>
         <source>the Wayland socket path %1 is too long.</source>
@@ -56,7 +56,7 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
     <message>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no display to show the game on.</source>
-        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini&#xa0;: aucun affichage où montrer le jeu.</translation>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini : aucun affichage où montrer le jeu.</translation>
     </message>
 </context>
 <context>
@@ -75,7 +75,7 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
     <message>
         <source>not written through a symbolic link that another user owns: %1</source>
-        <translation>pas d’écriture à travers un lien symbolique appartenant à un autre utilisateur&#xa0;: %1</translation>
+        <translation>pas d’écriture à travers un lien symbolique appartenant à un autre utilisateur : %1</translation>
     </message>
     <message>
         <source>still locked by another holder after %1 ms</source>
@@ -95,11 +95,11 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
     <message>
         <source>cannot save settings: %1</source>
-        <translation>impossible d’enregistrer les réglages&#xa0;: %1</translation>
+        <translation>impossible d’enregistrer les réglages : %1</translation>
     </message>
     <message>
         <source>%1: statistics not saved to %2: %3</source>
-        <translation>%1&#xa0;: statistiques non enregistrées dans %2&#xa0;: %3</translation>
+        <translation>%1 : statistiques non enregistrées dans %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -177,11 +177,11 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     <name>GameTexts</name>
     <message>
         <source>Good!!</source>
-        <translation>Bravo&#xa0;!</translation>
+        <translation>Bravo !</translation>
     </message>
     <message>
         <source>Miss: %1</source>
-        <translation>Erreurs&#xa0;: %1</translation>
+        <translation>Erreurs : %1</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
     <message>
         <source>&amp;Code:</source>
-        <translation>&amp;Code&#xa0;:</translation>
+        <translation>&amp;Code :</translation>
     </message>
     <message>
         <source>&amp;Play</source>
@@ -212,11 +212,11 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
     <message>
         <source>The code holds &quot;%1&quot;, which no code has: codes are made of digits and letters, without U.</source>
-        <translation>Le code contient «&#xa0;%1&#xa0;», qu’aucun code ne contient&#xa0;: les codes sont faits de chiffres et de lettres, sans U.</translation>
+        <translation>Le code contient « %1 », qu’aucun code ne contient : les codes sont faits de chiffres et de lettres, sans U.</translation>
     </message>
     <message>
         <source>The code holds a character, which no code has: codes are made of digits and letters, without U.</source>
-        <translation>Le code contient un caractère qu’aucun code ne contient&#xa0;: les codes sont faits de chiffres et de lettres, sans U.</translation>
+        <translation>Le code contient un caractère qu’aucun code ne contient : les codes sont faits de chiffres et de lettres, sans U.</translation>
     </message>
     <message>
         <source>The code does not start with a rectangle count from 1 to C.</source>
@@ -267,30 +267,33 @@ Sounds (Click.wav, Good.wav and Miss.wav, read at start):
 Help:
   %5
 </source>
-        <translation>Utilisation&#xa0;: quillory [--help | --version]
+        <translation>Utilisation : quillory [--help | --version]
 
-%1 est un jeu de réflexion. Des rectangles qui se chevauchent couvrent le milieu
-du plateau&#xa0;; retirez-les du plus grand au plus petit en cliquant sur des zones
-qu’aucun autre rectangle ne couvre.
+%1 est un jeu de réflexion. Des rectangles qui se chevauchent couvrent le
+milieu du plateau ; retirez-les du plus grand au plus petit en cliquant sur
+des zones qu’aucun autre rectangle ne couvre.
 Partie &gt; Code du motif (F6) montre le code d’un motif ou joue un code saisi,
-Partie &gt; Statistiques (F5) montre vos résultats pour chaque nombre de rectangles,
-et Partie &gt; Options &gt; Zoom (Ctrl++, Ctrl+-, Ctrl+0) agrandit le plateau.
+Partie &gt; Statistiques (F5) montre vos résultats pour chaque nombre de
+rectangles, et Partie &gt; Options &gt; Zoom (Ctrl++, Ctrl+-, Ctrl+0) agrandit
+le plateau.
 
-Options&#xa0;:
+Options :
   -h, --help     affiche ce texte et quitte
   -v, --version  affiche la version et quitte
-Les autres arguments sont ignorés. QT_QPA_PLATFORM choisit le système de fenêtres.
+Les autres arguments sont ignorés. QT_QPA_PLATFORM choisit le système de
+fenêtres.
 
-Réglages (les options et la position de la fenêtre, écrits à la fin du jeu)&#xa0;:
+Réglages (options et position de la fenêtre, écrits à la fin du jeu) :
   %2
-    si ce dossier est accessible en écriture et que le jeu n’y est pas installé
-    (une installation dépose %3 à côté du jeu)&#xa0;; sinon
+    si ce dossier est accessible en écriture et que le jeu n’y est pas
+    installé
+    (une installation dépose %3 à côté du jeu) ; sinon
   $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini
     sans XDG_CONFIG_HOME), qui reprend au départ celui placé à côté du jeu
-Statistiques&#xa0;: Statistics.ini, dans le même dossier que Settings.ini
-Sons (Click.wav, Good.wav et Miss.wav, lus au démarrage)&#xa0;:
+Statistiques : Statistics.ini, dans le même dossier que Settings.ini
+Sons (Click.wav, Good.wav et Miss.wav, lus au démarrage) :
   %4
-Aide&#xa0;:
+Aide :
   %5
 </translation>
     </message>
@@ -311,27 +314,27 @@ Aide&#xa0;:
     </message>
     <message>
         <source>&amp;Patterns of:</source>
-        <translation>&amp;Motifs à&#xa0;:</translation>
+        <translation>&amp;Motifs à :</translation>
     </message>
     <message>
         <source>Played:</source>
-        <translation>Parties jouées&#xa0;:</translation>
+        <translation>Parties jouées :</translation>
     </message>
     <message>
         <source>Solved without a miss:</source>
-        <translation>Résolues sans erreur&#xa0;:</translation>
+        <translation>Résolues sans erreur :</translation>
     </message>
     <message>
         <source>Current streak:</source>
-        <translation>Série en cours&#xa0;:</translation>
+        <translation>Série en cours :</translation>
     </message>
     <message>
         <source>Best streak:</source>
-        <translation>Meilleure série&#xa0;:</translation>
+        <translation>Meilleure série :</translation>
     </message>
     <message>
         <source>First solved without a miss at try:</source>
-        <translation>Premier succès sans erreur à l’essai&#xa0;:</translation>
+        <translation>Premier succès sans erreur à l’essai :</translation>
     </message>
     <message>
         <source>&amp;Reset...</source>
@@ -351,11 +354,11 @@ Aide&#xa0;:
     </message>
     <message>
         <source>%1 (%2%)</source>
-        <translation>%L1 (%L2&#xa0;%)</translation>
+        <translation>%L1 (%L2 %)</translation>
     </message>
     <message>
         <source>This pattern was played before; its tries do not count.</source>
-        <translation>Ce motif a déjà été joué&#xa0;; ses essais ne comptent pas.</translation>
+        <translation>Ce motif a déjà été joué ; ses essais ne comptent pas.</translation>
     </message>
     <message>
         <source>Clearing the statistics of %1.<byte value="xd"/>
@@ -363,7 +366,7 @@ Aide&#xa0;:
 Sure?</source>
         <translation>Les statistiques des motifs à %1 vont être effacées.<byte value="xd"/>
 <byte value="xd"/>
-Continuer&#xa0;?</translation>
+Continuer ?</translation>
     </message>
     <message>
         <source>%1</source>
@@ -394,7 +397,7 @@ Sure?</source>
 <byte value="xd"/>
 La partie en cours sera perdue.<byte value="xd"/>
 <byte value="xd"/>
-Continuer&#xa0;?</translation>
+Continuer ?</translation>
     </message>
     <message>
         <source>Opening HTML help file.<byte value="xd"/>
@@ -402,15 +405,15 @@ Continuer&#xa0;?</translation>
 Sure?</source>
         <translation>L’aide au format HTML va s’ouvrir.<byte value="xd"/>
 <byte value="xd"/>
-Continuer&#xa0;?</translation>
+Continuer ?</translation>
     </message>
     <message>
         <source>Failed to open help file: %1</source>
-        <translation>Impossible d’ouvrir le fichier d’aide&#xa0;: %1</translation>
+        <translation>Impossible d’ouvrir le fichier d’aide : %1</translation>
     </message>
     <message>
         <source>Try Count: %1</source>
-        <translation>Essais&#xa0;: %1</translation>
+        <translation>Essais : %1</translation>
     </message>
     <message>
         <source>Default</source>
