@@ -9,37 +9,16 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "texts/PreferredLanguages.h"
+
 namespace {
 
 const QString TranslationFolder = QStringLiteral(":/i18n");
 const QString GamePrefix = QStringLiteral("quillory_");
 
-// "de_DE.UTF-8@euro" -> "de"; "C", "POSIX" and "C.UTF-8" -> "C".
-std::string LanguageOf(std::string_view locale)
-{
-    const size_t end = locale.find_first_of("_.@");
-    return std::string(locale.substr(0, end));
-}
-
 bool Speaks(const std::vector<std::string>& spoken, const std::string& language)
 {
     return std::find(spoken.begin(), spoken.end(), language) != spoken.end();
-}
-
-// A LANGUAGE entry decides when the game speaks it or it is English; others are passed over,
-// as gettext does.
-std::string FromLanguageList(std::string_view list, const std::vector<std::string>& spoken, bool& decided)
-{
-    while (!list.empty()) {
-        const size_t colon = list.find(':');
-        const std::string language = LanguageOf(list.substr(0, colon));
-        if (language == "en" || Speaks(spoken, language)) {
-            decided = true;
-            return language == "en" ? std::string() : language;
-        }
-        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
-    }
-    return {};
 }
 
 std::unique_ptr<QTranslator> LoadedTranslator(const QString& file, const QString& folder)
@@ -63,21 +42,17 @@ std::vector<std::string> SpokenLanguages()
     return languages;
 }
 
-std::string ChosenLanguage(const TEnvironmentReader& environment)
+std::string ChosenLanguage(const TEnvironmentLookup& environment)
 {
+    // The first wanted language the game speaks decides; English, asked for before any of
+    // them, means no translation.
     const std::vector<std::string> spoken = SpokenLanguages();
-    if (const char* list = environment("LANGUAGE"); list != nullptr) {
-        bool decided = false;
-        std::string language = FromLanguageList(list, spoken, decided);
-        if (decided) {
-            return language;
+    for (const std::string& language : PreferredLanguages(environment)) {
+        if (language == "en") {
+            return {};
         }
-    }
-    for (const char* name : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
-        const char* value = environment(name);
-        if (value != nullptr && *value != '\0') {
-            const std::string language = LanguageOf(value);
-            return Speaks(spoken, language) ? language : std::string();
+        if (Speaks(spoken, language)) {
+            return language;
         }
     }
     return {};

@@ -5,19 +5,17 @@
 #include <string>
 #include <vector>
 
-class QTranslator;
+#include "texts/PreferredLanguages.h"
 
-// Reads one environment variable; null when it is not set.
-using TEnvironmentReader = std::function<const char*(const char*)>;
+class QTranslator;
 
 // The languages the game speaks besides English, as two-letter codes ("de", "fr", ...): one
 // for each translation built into the game.
 std::vector<std::string> SpokenLanguages();
 
-// The language the player's environment asks for: LANGUAGE (a colon list, the first entry
-// the game speaks wins), then the first of LC_ALL, LC_MESSAGES and LANG that is set. Empty
-// for English, the C locale, or a language the game does not speak.
-std::string ChosenLanguage(const TEnvironmentReader& environment);
+// The language the player's environment asks for: the first of PreferredLanguages that the
+// game speaks. Empty for English, the C locale, or when it speaks none of them.
+std::string ChosenLanguage(const TEnvironmentLookup& environment);
 std::string ChosenLanguage();
 
 // The game's translation into one language and Qt's own (its standard buttons, shortcut

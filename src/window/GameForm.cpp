@@ -12,7 +12,7 @@
 
 #include "base/Application.h"
 #include "base/Convert.h"
-#include "base/PreferredLanguages.h"
+#include "texts/PreferredLanguages.h"
 #include "base/Random.h"
 #include "base/VirtualKeys.h"
 #include "desktop/DocumentOpener.h"

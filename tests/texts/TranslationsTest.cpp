@@ -21,7 +21,7 @@ struct TChoiceCase {
     std::string language;
 };
 
-TEnvironmentReader Reader(const std::map<std::string, std::string>& environment)
+TEnvironmentLookup Reader(const std::map<std::string, std::string>& environment)
 {
     return [&environment](const char* name) -> const char* {
         const auto found = environment.find(name);

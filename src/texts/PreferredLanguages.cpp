@@ -1,4 +1,4 @@
-#include "base/PreferredLanguages.h"
+#include "texts/PreferredLanguages.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/PreferredLanguages.h"
+#include "texts/PreferredLanguages.h"
 
 namespace {
 
