@@ -282,11 +282,10 @@ Optionen:
   -v, --version  die Version ausgeben und beenden
 Andere Argumente werden ignoriert. QT_QPA_PLATFORM wählt das Fenstersystem.
 
-Einstellungen (Optionen und Fensterposition, beim Spielende geschrieben):
+Einstellungen und Fensterposition (beim Spielende geschrieben):
   %2
     wenn dieser Ordner beschreibbar ist und das Spiel nicht dort installiert
-    wurde
-    (eine Installation legt %3 neben das Spiel); sonst
+    wurde (eine Installation legt %3 neben das Spiel); sonst
   $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini
     ohne XDG_CONFIG_HOME), die anfangs die Datei neben dem Spiel übernimmt
 Statistik: Statistics.ini, im selben Ordner wie Settings.ini

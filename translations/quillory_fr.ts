@@ -154,7 +154,7 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
     <message>
         <source>&amp;Play Sound</source>
-        <translation>Jouer les &amp;sons</translation>
+        <translation>Activer les &amp;sons</translation>
     </message>
     <message>
         <source>&amp;Default...</source>
@@ -286,8 +286,7 @@ fenêtres.
 Réglages (options et position de la fenêtre, écrits à la fin du jeu) :
   %2
     si ce dossier est accessible en écriture et que le jeu n’y est pas
-    installé
-    (une installation dépose %3 à côté du jeu) ; sinon
+    installé (une installation dépose %3 à côté du jeu) ; sinon
   $XDG_CONFIG_HOME/quillory/Settings.ini (~/.config/quillory/Settings.ini
     sans XDG_CONFIG_HOME), qui reprend au départ celui placé à côté du jeu
 Statistiques : Statistics.ini, dans le même dossier que Settings.ini
@@ -393,7 +392,7 @@ Continuer ?</translation>
 Current game will be cleared.<byte value="xd"/>
 <byte value="xd"/>
 Sure?</source>
-        <translation>Les réglages par défaut vont être appliqués.<byte value="xd"/>
+        <translation>Les valeurs par défaut vont être appliquées.<byte value="xd"/>
 <byte value="xd"/>
 La partie en cours sera perdue.<byte value="xd"/>
 <byte value="xd"/>

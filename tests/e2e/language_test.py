@@ -17,7 +17,7 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-from e2e_support import SKIPPED, Failure, LoggedProcess, XServer, check, wait_until
+from e2e_support import SKIPPED, Failure, LoggedProcess, check, wait_until, x_server
 
 FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "gameform.ui")
 
@@ -39,11 +39,7 @@ def start_x_server(work):
     """An X server of the test's own, or None where none can start."""
     if shutil.which("Xvfb") is None or shutil.which("xdotool") is None:
         return None
-    server = XServer(work)
-    if server.display is None:
-        server.stop()
-        return None
-    return server
+    return x_server(work)
 
 
 def english_item_texts():

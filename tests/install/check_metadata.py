@@ -10,7 +10,8 @@
   translations  the desktop entry, the metainfo and the help page carry every language the
              game speaks: each translatable key of the entry, the summary and every paragraph
              of the description, and a help page Help/index.LANG.html with the English page's
-             sections and pictures
+             sections and pictures; and every help page names the menu items, dialog
+             labels, buttons and result texts with the words the game shows in its language
 
 Usage: check_metadata.py CHECK SOURCE_DIR VERSION   (exit status 1 and one line per problem)
 """
@@ -156,8 +157,113 @@ def check_help_translations(source):
     return problems
 
 
+# Sections of the help page that quote the game: menu items, dialog labels and buttons, the
+# board's result texts. The rules and the file list use words of their own.
+QUOTING_SECTIONS = {"end", "keys", "options", "codes", "statistics"}
+TIMES = "\u00d7"
+PLACE_MARKER = re.compile(r"%L?\d+")
+# Texts for the terminal (--help, errors), never in the window: the help page may not quote
+# them as the game's words.
+TERMINAL_CONTEXTS = {"StartupTexts", "DisplayTexts", "FileTexts"}
+
+
+def words(text):
+    """A text as the player reads it: without access-key marks, blanks of any width alike,
+    and without the colon that ends a label."""
+    text = re.sub(r"&(.)", r"\1", text)
+    return " ".join(text.replace("\u202f", " ").split()).rstrip(": ")
+
+
+def game_words(source, language):
+    """Every text the game shows in a language, and the start of each that takes a figure
+    (so that "Miss:" matches "Miss: %1")."""
+    # English is the source side of any translation.
+    path = os.path.join(source, "translations", f"quillory_{LANGUAGES[0] if language == 'en' else language}.ts")
+    shown = set()
+    for context in ET.parse(path).getroot().iter("context"):
+        if context.findtext("name") not in TERMINAL_CONTEXTS:
+            shown |= context_words(context, language)
+    shown.discard("")
+    return shown
+
+
+def context_words(context, language):
+    shown = set()
+    for message in context.iter("message"):
+        element = message.find("source" if language == "en" else "translation")
+        for line in "".join(element.itertext()).splitlines():
+            shown.add(words(line))
+            shown.add(words(PLACE_MARKER.split(line)[0]))
+    return shown
+
+
+class QuotedWords(HTMLParser):
+    """The words a help page puts in the game's mouth: bold text and the first column of the
+    command and option tables, in the sections that quote the game."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.section = None
+        self.strong = None
+        self.rows = None
+        self.cell = None
+        self.quoted = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "h2":
+            self.section = dict(attrs).get("id")
+        elif self.section not in QUOTING_SECTIONS:
+            return
+        elif tag == "strong":
+            self.strong = ""
+        elif tag == "table":
+            self.rows = []
+        elif tag == "tr" and self.rows is not None:
+            self.rows.append([])
+        elif tag in ("td", "th") and self.rows:
+            self.cell = ""
+
+    def handle_endtag(self, tag):
+        if tag == "strong" and self.strong is not None:
+            self.quoted.append(self.strong)
+            self.strong = None
+        elif tag in ("td", "th") and self.cell is not None:
+            self.rows[-1].append(self.cell)
+            self.cell = None
+        elif tag == "table" and self.rows is not None:
+            # Three columns: a command or option, then its key or default, then what it does.
+            # A first column of pictures (the centre icons) quotes nothing.
+            if self.rows and len(self.rows[0]) == 3:
+                self.quoted += [row[0] for row in self.rows[1:] if row and row[0].strip()]
+            self.rows = None
+
+    def handle_data(self, data):
+        if self.strong is not None:
+            self.strong += data
+        if self.cell is not None:
+            self.cell += data
+
+
+def check_help_words(source, language):
+    name = "index.html" if language == "en" else f"index.{language}.html"
+    page = QuotedWords()
+    with open(os.path.join(source, "data", "Help", name), encoding="utf-8") as text:
+        page.feed(text.read())
+    shown = game_words(source, language)
+    problems = []
+    for quote in page.quoted:
+        # A menu path: each step is an item; the zoom levels are figures, not words.
+        for step in quote.split(">"):
+            if TIMES not in step and words(step) not in shown:
+                problems.append(f"Help/{name} quotes {words(step)!r}, which the game does not show in {language}")
+    return problems
+
+
 def check_translations(source, _version):
-    return check_desktop_translations(source) + check_metainfo_translations(source) + check_help_translations(source)
+    problems = check_desktop_translations(source) + check_metainfo_translations(source) + check_help_translations(source)
+    for language in ("en",) + LANGUAGES:
+        problems += check_help_words(source, language)
+    return problems
 
 
 CHECKS = {"appstream": check_appstream, "manpage": check_manpage, "changelog": check_changelog,
