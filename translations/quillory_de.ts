@@ -199,7 +199,7 @@ Copyright (C) 2026 Die Quillory-Entwickler</translation>
         <translation>&amp;Spielen</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
+        <source>C&amp;opy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>

@@ -199,7 +199,7 @@ Copyright (C) 2026 Los desarrolladores de Quillory</translation>
         <translation>&amp;Jugar</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
+        <source>C&amp;opy</source>
         <translation>Co&amp;piar</translation>
     </message>
     <message>

@@ -199,7 +199,7 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
         <translation>&amp;Jouer</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
+        <source>C&amp;opy</source>
         <translation>Co&amp;pier</translation>
     </message>
     <message>

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -81,10 +80,6 @@ void Append(std::vector<std::string>& all, const std::vector<std::string>& more)
     all.insert(all.end(), more.begin(), more.end());
 }
 
-// The English pattern code dialog has shared Alt+C between its field and its Copy button
-// since it was made; English stays as players know it.
-const std::set<std::string> KnownEnglishClashes = {"PatternCodeDialog: c in &Copy, &Code:"};
-
 class AccessKeyTest : public GameFormFixture {
 protected:
     // Every menu of the main window (the menu bar, its menus, the zoom items, the board's
@@ -125,9 +120,9 @@ TEST_F(AccessKeyTest, NoTwoItemsOfAMenuOrDialogShareAKeyInAnyLanguage)
     }
 }
 
-TEST_F(AccessKeyTest, EnglishHasNoClashBeyondTheKnownOne)
+TEST_F(AccessKeyTest, NoTwoItemsOfAMenuOrDialogShareAKeyInEnglish)
 {
     for (const std::string& clash : AllClashes()) {
-        EXPECT_TRUE(KnownEnglishClashes.count(clash) == 1) << clash;
+        ADD_FAILURE() << clash;
     }
 }
