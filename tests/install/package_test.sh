@@ -92,6 +92,7 @@ for library in libc6 libqt6widgets6 libsdl2-2.0-0 libstdc++6; do
 done
 names_in Depends | grep -qx qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins: $(field Depends)"
 names_in Recommends | grep -qx qt6-wayland || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+names_in Recommends | grep -qx qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 
 # 2. lintian, at its default level: neither errors nor warnings.
 lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
