@@ -123,7 +123,7 @@ class TTextReportPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "TextReportPlugin.json")
 
 public:
-    QObject* create(const QString& key, const QString& /*specification*/) override
+    QObject* create(const QString& key, const QString& /*parameters*/) override
     {
         return key == QLatin1String("quillorytextreport") ? new TTextReport : nullptr;
     }
