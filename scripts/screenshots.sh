@@ -3,6 +3,10 @@
 # usage: scripts/screenshots.sh [build folder]   (needs Xvfb, xdotool and ImageMagick)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Runs itself again inside a private X server of the tests (tests/support/xserver.py).
+if [ -z "${DISPLAY:-}" ] || [ "${QUILLORY_TEST_XSERVER:-}" != "$DISPLAY" ]; then
+    exec python3 tests/support/xserver.py --screen 800x600 -- "$BASH" scripts/screenshots.sh "$@"
+fi
 build=${1:-build}
 out=docs
 work=$(mktemp -d)
@@ -10,9 +14,7 @@ trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 
 cp -r "$build/quillory" "$work/"
 [ -d "$build/Sound" ] && cp -r "$build/Sound" "$work/"
-exec 3< <(Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null)
-read -r -t 10 display <&3
-export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 "$work/quillory" >/dev/null 2>&1 &
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillory$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"

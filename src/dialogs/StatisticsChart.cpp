@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "game/GameColors.h"
+#include "texts/DialogTexts.h"
 
 namespace {
 
@@ -77,8 +78,9 @@ void TStatisticsChart::paintEvent(QPaintEvent* /*event*/)
         }
         const int top = bar.isEmpty() ? space.bottom() + 1 : bar.top();
         painter.setPen(Colour(clYellow));
+        const QString figure = QString::fromStdString(StatisticsNumberText(FColumns[static_cast<size_t>(column)]));
         painter.drawText(QRect(space.left(), top - FigureHeight, space.width(), FigureHeight),
-                         Qt::AlignHCenter | Qt::AlignBottom, QString::number(FColumns[static_cast<size_t>(column)]));
+                         Qt::AlignHCenter | Qt::AlignBottom, figure);
         painter.setPen(Colour(clWhite));
         painter.drawText(QRect(space.left(), space.bottom() + 1, space.width(), LabelHeight), Qt::AlignCenter,
                          QString::fromLatin1(TryLabels[column]));

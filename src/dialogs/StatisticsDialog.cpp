@@ -13,9 +13,9 @@
 
 namespace {
 
-QString Number(int32_t value)
+QString Number(int64_t value)
 {
-    return QString::number(value);
+    return QString::fromStdString(StatisticsNumberText(value));
 }
 
 QString FromUtf8(const std::string& text)
@@ -30,7 +30,7 @@ QString SolvedText(const TCountStatistics& figures)
     const int64_t solved =
         std::accumulate(figures.SolvedAtTry.begin(), figures.SolvedAtTry.end(), int64_t{0});
     if (figures.Played <= 0) {
-        return QString::number(solved);
+        return Number(solved);
     }
     const int64_t percent = std::min<int64_t>(100, solved * 100 / figures.Played);
     return FromUtf8(StatisticsSolvedShareText(solved, percent));

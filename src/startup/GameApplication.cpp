@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include <QMessageBox>
 #include <QSessionManager>
@@ -20,6 +21,7 @@
 #include "startup/GameShutdown.h"
 #include "texts/AppTexts.h"
 #include "texts/StartupTexts.h"
+#include "texts/Translations.h"
 #include "window/GameForm.h"
 
 std::string ExceptionMessage(const std::exception_ptr& error)
@@ -89,11 +91,12 @@ void PlayUntilClosed(TGameApplication& app)
     GameForm.FPrompter = nullptr;
 }
 
-} // namespace
-
-int RunGame(int argc, char** argv)
+// What the game says before its window system opens: the command line's answer, or why the
+// window system cannot be reached. Returns the exit status when the game ends there;
+// otherwise leaves the check's connection open for the game.
+std::optional<int> AnswerBeforeStart(TCommand command, std::optional<TWindowSystemCheck>& windowSystem)
 {
-    switch (ParseCommandLine(argc, argv)) {
+    switch (command) {
     case TCommand::Help:
         std::fputs(UsageText(ExecutableFolder()).c_str(), stdout);
         return 0;
@@ -103,28 +106,51 @@ int RunGame(int argc, char** argv)
     case TCommand::Play:
         break;
     }
-    TWindowSystemCheck windowSystem;
-    if (!windowSystem.Problem().empty()) {
-        std::fputs(ErrorLine(windowSystem.Problem()).c_str(), stderr);
+    windowSystem.emplace();
+    if (!windowSystem->Problem().empty()) {
+        std::fputs(ErrorLine(windowSystem->Problem()).c_str(), stderr);
         return 1;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int RunGame(int argc, char** argv)
+{
+    const TCommand command = ParseCommandLine(argc, argv);
     // The game takes no arguments, and Qt's own (-reverse, -platform, ...) must not change it.
     char programName[] = "quillory";
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
+    const TTranslations translations(ChosenLanguage());
+    std::optional<TWindowSystemCheck> windowSystem;
+    std::string noWindowSystem;
+    {
+        // These texts are translated too, and a translation needs an application object: one
+        // without a window system, gone before the game's own is made.
+        QCoreApplication textsOnly(qtArgc, qtArgv);
+        translations.Install();
+        if (const std::optional<int> status = AnswerBeforeStart(command, windowSystem)) {
+            return *status;
+        }
+        // For when Qt cannot open the window system after all, with no application object left.
+        noWindowSystem = NoWindowSystemText() + "\n";
+    }
     std::unique_ptr<TGameApplication> app;
     UseWholeDevicePixelRatios();
     try {
         app = std::make_unique<TGameApplication>(qtArgc, qtArgv);
+        translations.Install();
         // Only now: the check's connection kept an X server with no other client from
         // resetting while Qt opened its own.
-        windowSystem.Release();
+        windowSystem->Release();
         PlayUntilClosed(*app);
     } catch (...) {
         if (app) {
             app->ShowException(std::current_exception());
         } else {
-            std::fputs((NoWindowSystemText() + "\n").c_str(), stderr);
+            std::fputs(noWindowSystem.c_str(), stderr);
         }
     }
     return 0;

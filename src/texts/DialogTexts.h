@@ -23,6 +23,9 @@ std::string PatternCodeEqualAreasText();
 std::string StatisticsRectanglesText(int32_t count);
 // Solved patterns with their share of the played ones: "3 (50%)".
 std::string StatisticsSolvedShareText(int64_t solved, int64_t percent);
+// A figure of the statistics (played, streaks, a column of the chart): plain digits in
+// English, the locale's grouping where a translation asks for it.
+std::string StatisticsNumberText(int64_t value);
 // The line shown while the pattern on the board had been counted before.
 std::string StatisticsPlayedBeforeText();
 // The question before the figures of `count` are cleared, and its caption.

@@ -4,6 +4,7 @@
 
 namespace {
 
+// Callers wrap the English in QT_TRANSLATE_NOOP with this context, so that lupdate finds it.
 std::string Text(const char* source)
 {
     return QCoreApplication::translate("DisplayTexts", source).toStdString();
@@ -18,35 +19,39 @@ std::string Text(const char* source, const std::string& value)
 
 std::string NoXDisplaySetText()
 {
-    return Text("DISPLAY is not set, so there is no X display to open.");
+    return Text(QT_TRANSLATE_NOOP("DisplayTexts", "DISPLAY is not set, so there is no X display to open."));
 }
 
 std::string XDisplayUnreachableText(const std::string& display)
 {
-    return Text("cannot open X display \"%1\".", display);
+    return Text(QT_TRANSLATE_NOOP("DisplayTexts", "cannot open X display \"%1\"."), display);
 }
 
 std::string NoWaylandDisplaySetText()
 {
-    return Text("WAYLAND_DISPLAY is not set, so there is no Wayland compositor to reach.");
+    return Text(
+        QT_TRANSLATE_NOOP("DisplayTexts", "WAYLAND_DISPLAY is not set, so there is no Wayland compositor to reach."));
 }
 
 std::string NoRuntimeFolderText(const std::string& waylandDisplay)
 {
-    return Text("XDG_RUNTIME_DIR is not set, so Wayland display \"%1\" cannot be found.", waylandDisplay);
+    return Text(
+        QT_TRANSLATE_NOOP("DisplayTexts", "XDG_RUNTIME_DIR is not set, so Wayland display \"%1\" cannot be found."),
+        waylandDisplay);
 }
 
 std::string WaylandPathTooLongText(const std::string& path)
 {
-    return Text("the Wayland socket path %1 is too long.", path);
+    return Text(QT_TRANSLATE_NOOP("DisplayTexts", "the Wayland socket path %1 is too long."), path);
 }
 
 std::string WaylandUnreachableText(const std::string& path)
 {
-    return Text("cannot reach the Wayland compositor at %1.", path);
+    return Text(QT_TRANSLATE_NOOP("DisplayTexts", "cannot reach the Wayland compositor at %1."), path);
 }
 
 std::string NoDisplaySetText()
 {
-    return Text("neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no display to show the game on.");
+    return Text(QT_TRANSLATE_NOOP(
+        "DisplayTexts", "neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no display to show the game on."));
 }

@@ -6,6 +6,7 @@
 
 namespace {
 
+// Callers wrap the English in QT_TRANSLATE_NOOP with this context, so that lupdate finds it.
 std::string Text(const char* source)
 {
     return QCoreApplication::translate("FileTexts", source).toStdString();
@@ -20,17 +21,17 @@ QString Q(const std::string& text)
 
 std::string NotWritableText()
 {
-    return Text("the existing file is not writable");
+    return Text(QT_TRANSLATE_NOOP("FileTexts", "the existing file is not writable"));
 }
 
 std::string NotAPlainFileText()
 {
-    return Text("not a plain file");
+    return Text(QT_TRANSLATE_NOOP("FileTexts", "not a plain file"));
 }
 
 std::string LinkNotAPlainFileText()
 {
-    return Text("a link, not a plain file");
+    return Text(QT_TRANSLATE_NOOP("FileTexts", "a link, not a plain file"));
 }
 
 std::string ForeignLinkText(const std::string& path)
@@ -49,17 +50,17 @@ std::string StillLockedText(int64_t milliseconds)
 
 std::string TooLargeText()
 {
-    return Text("larger than 1 MiB");
+    return Text(QT_TRANSLATE_NOOP("FileTexts", "larger than 1 MiB"));
 }
 
 std::string NoTemporaryFileText()
 {
-    return Text("no temporary file could be made beside it");
+    return Text(QT_TRANSLATE_NOOP("FileTexts", "no temporary file could be made beside it"));
 }
 
 std::string UnknownErrorText()
 {
-    return Text("unknown error");
+    return Text(QT_TRANSLATE_NOOP("FileTexts", "unknown error"));
 }
 
 std::string SettingsNotSavedText(const std::string& why)

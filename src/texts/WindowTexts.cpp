@@ -4,6 +4,7 @@
 
 namespace {
 
+// Callers wrap the English in QT_TRANSLATE_NOOP with this context, so that lupdate finds it.
 std::string Text(const char* source)
 {
     return QCoreApplication::translate("WindowTexts", source).toStdString();
@@ -13,12 +14,13 @@ std::string Text(const char* source)
 
 std::string DefaultsQuestionText()
 {
-    return Text("Applying default settings.\r\n\r\nCurrent game will be cleared.\r\n\r\nSure?");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts",
+                                  "Applying default settings.\r\n\r\nCurrent game will be cleared.\r\n\r\nSure?"));
 }
 
 std::string HelpQuestionText()
 {
-    return Text("Opening HTML help file.\r\n\r\nSure?");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "Opening HTML help file.\r\n\r\nSure?"));
 }
 
 std::string HelpFailedText(const std::string& path)
@@ -36,32 +38,32 @@ std::string TryCountText(int32_t tries)
 
 std::string DefaultCaption()
 {
-    return Text("Default");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "Default"));
 }
 
 std::string StatusCaption()
 {
-    return Text("Status");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "Status"));
 }
 
 std::string TipsCaption()
 {
-    return Text("Tips");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "Tips"));
 }
 
 std::string AboutCaption()
 {
-    return Text("About");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "About"));
 }
 
 std::string HelpCaption()
 {
-    return Text("Help");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "Help"));
 }
 
 std::string RectangleCountCaption()
 {
-    return Text("Rectangle Count");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "Rectangle Count"));
 }
 
 std::string RectangleCountPrompt(int32_t lo, int32_t hi)
@@ -71,7 +73,7 @@ std::string RectangleCountPrompt(int32_t lo, int32_t hi)
 
 std::string ZoomMenuText()
 {
-    return Text("&Zoom");
+    return Text(QT_TRANSLATE_NOOP("WindowTexts", "&Zoom"));
 }
 
 std::string ZoomItemText(int level)

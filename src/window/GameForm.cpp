@@ -12,6 +12,7 @@
 
 #include "base/Application.h"
 #include "base/Convert.h"
+#include "texts/PreferredLanguages.h"
 #include "base/Random.h"
 #include "base/VirtualKeys.h"
 #include "desktop/DocumentOpener.h"
@@ -297,7 +298,8 @@ void TGameForm::OpenHelp()
     if (Ask(HelpQuestionText(), HelpCaption(), mbOkCancel, miQuestion) != mrOk) {
         return;
     }
-    const std::string path = HelpFilePathIn(FFolder);
+    // Read at each opening, so the page follows the same choice as the game's texts.
+    const std::string path = HelpFilePathIn(FFolder, PreferredLanguages());
     auto failed = [this, path] { Ask(HelpFailedText(path), TitleText(), mbOk, miWarning); };
     if (FOpenDocument) {
         FOpenDocument(path, failed);

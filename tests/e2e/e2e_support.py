@@ -2,8 +2,11 @@
 own, and a game process whose output is kept in a log."""
 
 import os
-import subprocess
+import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xserver import XServer, XServerUnavailable  # noqa: E402
 
 SKIPPED = 77
 SETTINGS_HEAD = "[Settings]\r\n"
@@ -28,46 +31,15 @@ def wait_until(condition, seconds=15.0):
     return bool(condition())
 
 
-class XServer:
-    """An Xvfb of the test's own, on a display it picks itself; `display` is None when none
-    could start.
-
-    One that resets, as a server does by default when its last client leaves, also logs
-    every client's connection with the client's process id. A slow one runs at the lowest
-    priority, as a server does on a machine whose other work outruns it.
-    """
-
-    def __init__(self, work, resets=False, slow=False, screen=(1024, 768)):
-        read_end, write_end = os.pipe()
-        self.log_path = os.path.join(work, "xvfb.log")
-        self.log = open(self.log_path, "wb")
-        options = ["-audit", "4"] if resets else ["-noreset"]
-        priority = ["nice", "-n", "19"] if slow else []
-        try:
-            self.process = subprocess.Popen(
-                [*priority, "Xvfb", "-displayfd", str(write_end), *options, "-nolisten", "tcp",
-                 "-screen", "0", f"{screen[0]}x{screen[1]}x24"],
-                pass_fds=(write_end,), stdout=self.log, stderr=self.log)
-        except FileNotFoundError:
-            self.process = None
-        os.close(write_end)
-        number = b""
-        if self.process is not None:
-            with os.fdopen(read_end, "rb") as pipe:
-                number = pipe.readline().strip()
-        else:
-            os.close(read_end)
-        self.display = ":" + number.decode() if number else None
-
-    def connections_made_by(self, pid):
-        with open(self.log_path, encoding="utf-8", errors="replace") as log:
-            return sum(1 for line in log if " connected from " in line and f" pid={pid} " in line)
-
-    def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
-        self.log.close()
+def x_server(work, **options):
+    """A started X server of the test's own (see tests/support/xserver.py for `options`), its
+    output in work/xvfb.log; None, with the reason told, when none can start here."""
+    server = XServer(log_path=os.path.join(work, "xvfb.log"), **options)
+    try:
+        return server.start()
+    except XServerUnavailable as error:
+        print(error, file=sys.stderr)
+        return None
 
 
 class LoggedProcess:

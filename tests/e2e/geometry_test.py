@@ -38,34 +38,28 @@ def run(*args, display=None):
         return ""
 
 
-class XServer(e2e_support.XServer):
-    """An Xvfb of the test's own, large enough for every zoom at every scaling."""
-
-    def __init__(self, work):
-        super().__init__(work, screen=SCREEN)
-
-    def announce_dpi(self, dpi):
-        """What a desktop does for its scaling: Xft.dpi in the root window's resources."""
-        xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-        xlib.XOpenDisplay.restype = ctypes.c_void_p
-        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-        xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-        xlib.XInternAtom.restype = ctypes.c_ulong
-        xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
-                                         ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
-        xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        connection = xlib.XOpenDisplay(self.display.encode())
-        check(connection, "cannot open " + self.display)
-        resources = f"Xft.dpi:\t{dpi}\n".encode()
-        atom = xlib.XInternAtom(connection, b"RESOURCE_MANAGER", 0)
-        xa_string, replace = 31, 0
-        xlib.XChangeProperty(connection, xlib.XDefaultRootWindow(connection), atom, xa_string, 8, replace,
-                             resources, len(resources))
-        xlib.XSync(connection, 0)
-        xlib.XCloseDisplay(connection)
+def announce_dpi(display, dpi):
+    """What a desktop does for its scaling: Xft.dpi in the root window's resources."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                     ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.encode())
+    check(connection, "cannot open " + display)
+    resources = f"Xft.dpi:\t{dpi}\n".encode()
+    atom = xlib.XInternAtom(connection, b"RESOURCE_MANAGER", 0)
+    xa_string, replace = 31, 0
+    xlib.XChangeProperty(connection, xlib.XDefaultRootWindow(connection), atom, xa_string, 8, replace,
+                         resources, len(resources))
+    xlib.XSync(connection, 0)
+    xlib.XCloseDisplay(connection)
 
 
 class Game(LoggedProcess):
@@ -170,7 +164,7 @@ def case_scaling(game, server, shots, work):
     # Qt renders text without hinting once any screen is scaled.
     references = {}
     for dpi, ratio in SCALINGS:
-        server.announce_dpi(dpi)
+        announce_dpi(server.display, dpi)
         for zoom in (1, 2, 3, 4) if ratio == 1 else (1, 2, 3):
             what = f"{dpi * 100 // 96} % at {zoom}x"
             name = f"{dpi}dpi-{zoom}x"
@@ -191,7 +185,7 @@ def case_scaling(game, server, shots, work):
 
 def case_extreme_positions(game, server, shots, work):
     for dpi in (96, 192):
-        server.announce_dpi(dpi)
+        announce_dpi(server.display, dpi)
         for at in ("2147483647,2147483647", "-2147483648,-2147483648", "2147483647,-2147483648"):
             what = f"{at} at {dpi * 100 // 96} %"
             game.open(server, f"[Settings]\r\nValues=1,0,0,-1,{at},\r\n")
@@ -218,8 +212,8 @@ def main():
     shots = os.path.join(pictures, "geometry")
     os.makedirs(shots, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="quillory geometry.") as work:
-        server = XServer(work)
-        if server.display is None:
+        server = e2e_support.x_server(work, screen=SCREEN)
+        if server is None:
             print("SKIPPED: Xvfb could not start here", file=sys.stderr)
             return SKIPPED
         game = Game(exe, work)

@@ -14,7 +14,7 @@ import sys
 import tempfile
 import time
 
-from e2e_support import SETTINGS_HEAD, SKIPPED, Failure, LoggedProcess, XServer, check, wait_until
+from e2e_support import SETTINGS_HEAD, SKIPPED, Failure, LoggedProcess, check, x_server, wait_until
 
 
 def default_signals():
@@ -130,8 +130,8 @@ def case_command_line(game, work):
 
     # Other arguments are ignored and none reaches Qt, whose own options would put the game
     # off screen and change its window's size.
-    server = XServer(work)
-    if server.display is None:
+    server = x_server(work)
+    if server is None:
         print("SKIPPED: Xvfb could not start here", file=sys.stderr)
         return SKIPPED
     try:
@@ -198,8 +198,8 @@ def play_a_sound(game, server, window):
 
 
 def case_signals(game, work):
-    server = XServer(work)
-    if server.display is None:
+    server = x_server(work)
+    if server is None:
         print("SKIPPED: Xvfb could not start here", file=sys.stderr)
         return SKIPPED
     try:
@@ -229,8 +229,8 @@ def window_on_fresh_server(game, work):
 
     Whether the window came, or what became of the game instead.
     """
-    server = XServer(work, resets=True, slow=True)
-    if server.display is None:
+    server = x_server(work, resets=True, slow=True)
+    if server is None:
         return None
     try:
         game.start(base_env(DISPLAY=server.display, QT_QPA_PLATFORM="xcb"))
@@ -281,8 +281,8 @@ def case_repeated_signals(game, work):
         (signal.SIGTERM, signal.SIGHUP, 0.001), (signal.SIGHUP, signal.SIGINT, 0.002),
         (signal.SIGTERM, signal.SIGTERM, 0.01), (signal.SIGINT, signal.SIGINT, 0.03),
     ]
-    server = XServer(work)
-    if server.display is None:
+    server = x_server(work)
+    if server is None:
         print("SKIPPED: Xvfb could not start here", file=sys.stderr)
         return SKIPPED
     try:
@@ -332,8 +332,8 @@ def case_window_system_lost(game, work):
         ("the window is destroyed", lambda server, window: destroy_window(server.display, window)),
     ]
     for what, end in endings:
-        server = XServer(work)
-        if server.display is None:
+        server = x_server(work)
+        if server is None:
             print("SKIPPED: Xvfb could not start here", file=sys.stderr)
             return SKIPPED
         try:

@@ -7,15 +7,20 @@
 # Exits 77 (skipped) when no X server can be started here.
 set -uo pipefail
 
+# Runs itself again inside a private X server (tests/support/xserver.py), which picks a free
+# display, passes on the exit status and stops the server afterwards.
+if [ -z "${DISPLAY:-}" ] || [ "${QUILLORY_TEST_XSERVER:-}" != "$DISPLAY" ]; then
+    command -v Xvfb >/dev/null || { echo "FAIL: Xvfb is missing (make deps installs it)" >&2; exit 1; }
+    exec python3 "$(dirname "$0")/../support/xserver.py" --screen 1024x768 -- "$BASH" "$0" "$@"
+fi
+
 exe=$(readlink -f "$1")
 build=$(dirname "$exe")
 work=$(mktemp -d "${TMPDIR:-/tmp}/quillory e2e.XXXXXX")
-xvfb_pid=""
 game_pid=""
 
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,7 +31,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool import convert; do
+for tool in xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (make deps installs it)"
 done
 
@@ -39,17 +44,6 @@ for folder in Sound Help; do
     [ -d "$build/$folder" ] && cp -r "$build/$folder" "$game_dir/"
 done
 
-# Let the server pick a free display and tell us its number.
-# -noreset: without it the server starts afresh whenever its last client leaves, as an
-# xdotool call that ends before the game connects would.
-exec 3< <(Xvfb -displayfd 1 -noreset -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log")
-xvfb_pid=$!
-if ! read -r -t 10 display <&3 || [ -z "$display" ]; then
-    echo "SKIPPED: Xvfb could not start here:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 77
-fi
-export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb
 export SDL_AUDIODRIVER=dummy

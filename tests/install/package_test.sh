@@ -21,10 +21,9 @@ shift 3
 id=io.github.quillory.Quillory
 
 scratch=$(mktemp -d)
-xvfb_pid="" game_pid=""
+game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -36,9 +35,17 @@ fatal() {
   exit 1
 }
 
-for tool in dpkg-deb lintian setpriv strace Xvfb xdotool desktop-file-validate zcat groff; do
+for tool in dpkg-deb lintian setpriv strace Xvfb xdotool desktop-file-validate zcat groff python3; do
   command -v "$tool" >/dev/null || fatal "$tool is missing; run 'make deps'"
 done
+
+# The whole check runs inside a private X server (tests/support/xserver.py), which picks a
+# free display, passes on the exit status and stops the server afterwards; where none can
+# start, the test is skipped before the package is built.
+if [ -z "${DISPLAY:-}" ] || [ "${QUILLORY_TEST_XSERVER:-}" != "$DISPLAY" ]; then
+  rm -rf "$scratch"
+  exec python3 "$source/tests/support/xserver.py" --screen 1024x768 -- "$BASH" "$0" "$source" "$build" "$version" "$@"
+fi
 
 "$source/scripts/package.sh" "$build" "$@" >"$scratch/build.log" 2>&1 ||
   { tail -n 40 "$scratch/build.log" >&2; fatal "the package did not build"; }
@@ -86,6 +93,7 @@ for library in libc6 libqt6widgets6 libsdl2-2.0-0 libstdc++6; do
 done
 names_in Depends | grep -qx qt6-qpa-plugins || fail "Depends lacks qt6-qpa-plugins: $(field Depends)"
 names_in Recommends | grep -qx qt6-wayland || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+names_in Recommends | grep -qx qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 
 # 2. lintian, at its default level: neither errors nor warnings.
 lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
@@ -111,14 +119,6 @@ head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-
 grep -qxF "License: Expat" "$copyright" || fail "copyright names no Expat (MIT) licence"
 
 # 4. An ordinary user plays the installed game.
-exec 3< <(Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1024x768x24 2>"$scratch/xvfb.log")
-xvfb_pid=$!
-if ! read -r -t 10 display <&3 || [ -z "$display" ]; then
-  echo "SKIPPED: Xvfb could not start here:" >&2
-  cat "$scratch/xvfb.log" >&2
-  exit 77
-fi
-export DISPLAY=":$display"
 
 game="$root/usr/lib/quillory" bin="$scratch/bin"
 mkdir -p "$bin"

@@ -7,12 +7,16 @@ first gives the box the focus. The answer says what the board must show afterwar
 import string
 import time
 
+from code_box import CodeBox
+from statistics_box import STATISTICS, StatisticsBox
+
 # A box's caption tells what it asks.
 RECTANGLE_COUNT = "Rectangle Count"
 HELP_QUESTION = "Help"
 DEFAULTS_QUESTION = "Default"
 QUESTIONS = (HELP_QUESTION, DEFAULTS_QUESTION)
 INFORMATION = ("Status", "Tips", "About")
+PATTERN_CODE = "Pattern Code"
 # The help failure box bears the game's title; the opener here always succeeds.
 HELP_FAILURE = "Quillory"
 
@@ -26,19 +30,23 @@ COUNT_CHARACTERS = string.digits + " -+$xXabcdefg.,"
 
 
 class Answer:
-    def __init__(self, events, expect_title=False, opens_help=False, fault=None):
+    def __init__(self, events, expect_title=False, opens_help=False, fault=None, expect_fresh=False):
         self.events = events
         # Rectangle Count and Default, once accepted, drop the game and show the title.
         self.expect_title = expect_title
+        # A pattern code, once taken, starts its pattern.
+        self.expect_fresh = expect_fresh
         self.opens_help = opens_help
         self.fault = fault
 
 
 class Answerer:
-    def __init__(self, rng, desktop, stats):
+    def __init__(self, rng, desktop, stats, statistics_path):
         self._rng = rng
         self._desktop = desktop
         self._stats = stats
+        self._code_box = CodeBox(rng, desktop, stats)
+        self._statistics_box = StatisticsBox(rng, desktop, stats, statistics_path)
 
     def answer(self, info):
         """Answers the box `info` describes and returns what the game must do next."""
@@ -49,7 +57,13 @@ class Answerer:
             time.sleep(0.05)
             info = self._desktop.info(info.window)
         name = info.name
-        self._stats.boxes[name] = self._stats.boxes.get(name, 0) + 1
+        self._stats.boxes[name] += 1
+        if name == PATTERN_CODE:
+            events, fresh, fault = self._code_box.answer(info.window)
+            return Answer(events, expect_fresh=fresh, fault=fault)
+        if name == STATISTICS:
+            events, fault = self._statistics_box.answer(info.window)
+            return Answer(events, fault=fault)
         if name == RECTANGLE_COUNT:
             return self._rectangle_count(info.window, self._accepts())
         if name in QUESTIONS or name in INFORMATION:
@@ -61,6 +75,9 @@ class Answerer:
         if name == HELP_FAILURE:
             return Answer(1, fault="the game could not open its help page")
         return Answer(1)
+
+    def forget_taken_code(self):
+        self._code_box.taken = None
 
     def _accepts(self):
         return self._rng.random() < 0.6

@@ -1,4 +1,4 @@
-"""Random player input: mouse on the board, keys, the context menu and the menu bar.
+"""Random player input: mouse on the board, keys, the context menu, the menu bar and zoom.
 
 Each action sends its input in one xdotool call where it can, and returns how many input
 events it sent and the game's visible windows afterwards. No action leaves a menu of the menu bar open:
@@ -17,16 +17,17 @@ GAME_KEYS = [
     ("F1", 1), ("F2", 3), ("F3", 3), ("F4", 1), ("ctrl+a", 2),
     ("space", 3), ("Return", 3), ("KP_Enter", 1), ("Escape", 2),
     ("Tab", 1), ("Left", 1), ("Down", 1), ("BackSpace", 1), ("Delete", 1),
-    ("a", 1), ("q", 1), ("7", 1), ("shift+F2", 1), ("ctrl+F3", 1), ("F5", 1), ("F12", 1),
+    ("a", 1), ("q", 1), ("7", 1), ("shift+F2", 1), ("ctrl+F3", 1), ("F5", 1), ("F6", 2), ("F12", 1),
 ]
 
 # Keys that open a box. Nothing follows them in a burst: a key still on its way when the
 # soak answers the box would make the answer a guess.
 OPENS_BOX = ("F1", "F4", "F5", "F6")
 
-# Menu paths by access keys; none of them reaches Game > Exit.
+# Menu paths by access keys; none of them reaches Game > Exit. Zoom has an action of its own,
+# since the board is read at 1x only.
 MENU_PATHS = (
-    [["alt+g", key] for key in "nras"]
+    [["alt+g", key] for key in "nrasct"]
     + [["alt+g", "o", key] for key in "rstpd"]
     + [["alt+h", key] for key in "hta"]
 )
@@ -43,12 +44,13 @@ def weighted(rng, table):
 
 
 class Player:
-    def __init__(self, rng, desktop, board, stats):
+    def __init__(self, rng, desktop, board, stats, zoomer):
         self._rng = rng
         self._desktop = desktop
         self._board = board
         self._stats = stats
-        self._actions = [(self.burst, 70), (self.context_menu, 8), (self.menu, 12), (self.clear_attempt, 5)]
+        self._actions = [(self.burst, 70), (self.context_menu, 8), (self.menu, 12), (self.clear_attempt, 5),
+                         (zoomer.act, 2)]
         self._strokes = [(self._click, 30), (self._press_and_release, 12), (self._other_button, 3), (self._key, 26)]
 
     def act(self):

@@ -7,7 +7,9 @@ The game is a scratch copy of the built folder (the executable, Sound/, Help/), 
 settings file never touches the developer's. A recording opener stands first on PATH in place
 of the desktop's xdg-open. The soak checks after every event that the game is alive, answers
 its boxes, counts the games it sees finished, and now and then starts a new game to see the
-board answer. At the end it leaves through Game > Exit; the game must exit with status 0 and
+board answer. It also plays pattern codes typed and pasted (valid and damaged), looks at the
+statistics and resets them or thinks better of it, and zooms the board to every level. At
+the end it leaves through Game > Exit; the game must exit with status 0 and
 without a sanitizer report.
 
 A run is repeatable by its seed: the same seed makes the same choices of input. Choices that
@@ -18,6 +20,7 @@ found, 1 otherwise, 77 when no X server can run here.
 """
 
 import argparse
+import collections
 import os
 import random
 import shutil
@@ -28,7 +31,11 @@ import time
 import board as B
 from answers import Answerer
 from player import Player
-from xsession import Desktop, XServer, XServerError, scratch_folder
+from zoom import Zoomer, ZoomFault
+from xsession import Desktop, scratch_folder, start_server, stop_server
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xserver import XServerUnavailable  # noqa: E402
 
 SKIPPED = 77
 WINDOW_TIMEOUT = 60
@@ -51,7 +58,9 @@ class Stats:
         self.menu_paths = 0
         self.help_accepted = 0
         self.help_opened = 0
-        self.boxes = {}
+        self.zooms = collections.Counter()
+        self.codes = collections.Counter()
+        self.boxes = collections.Counter()
 
 
 class GameCopy:
@@ -124,7 +133,7 @@ class Soak:
         self.main_window = None
         self.board = None
         self.player = None
-        self.answerer = Answerer(self.rng, self.desktop, self.stats)
+        self.answerer = Answerer(self.rng, self.desktop, self.stats, os.path.join(self.copy.folder, "Statistics.ini"))
         self.showed_result = False
         self.started = None
         self.finished = None
@@ -153,7 +162,8 @@ class Soak:
                 if info.name == GAME_TITLE and info.width == B.WIDTH and not info.is_menu:
                     self.main_window = window
                     self.board = B.Board(self.framebuffer, (info.x, info.y + info.height - B.HEIGHT))
-                    self.player = Player(self.rng, self.desktop, self.board, self.stats)
+                    zoomer = Zoomer(self.rng, self.desktop, self.board, self.stats, window, self.wait_for)
+                    self.player = Player(self.rng, self.desktop, self.board, self.stats, zoomer)
                     return
             time.sleep(0.2)
         raise Fault("the game window did not appear")
@@ -236,13 +246,32 @@ class Soak:
             self.fault(answer.fault)
         if answer.expect_title and not self.wait_for(self.board_at_title):
             self.fault('"%s" was accepted but the title did not come' % info.name)
+        if answer.expect_fresh:
+            if not self.wait_for(self.board_at_fresh_game):
+                self.answerer.forget_taken_code()
+                self.fault('"%s" took a valid code but no new game came' % info.name)
+            else:
+                self.reopen_pattern_code()
         if answer.opens_help:
             self.stats.help_accepted += 1
             if not self.wait_for(lambda: len(self.copy.opened_paths()) > before):
                 self.fault("Help was accepted but nothing was opened")
 
+    def reopen_pattern_code(self):
+        """The dialog opened again must show the code just taken; settle answers it."""
+        self.stats.events += 1
+        self.desktop.send("windowfocus", self.main_window, "key", "F6")
+        if self.wait_for(lambda: len(self.desktop.visible_windows()) > 1):
+            self.settle(self.desktop.visible_windows())
+        else:
+            self.answerer.forget_taken_code()
+            self.fault("F6 did not open the Pattern Code dialog again")
+
     def board_at_title(self):
         return self.board.shows_title() and len(self.desktop.visible_windows()) == 1
+
+    def board_at_fresh_game(self):
+        return self.board.shows_fresh_game() and len(self.desktop.visible_windows()) == 1
 
     def probe(self):
         """F2 must bring a fresh game onto the board, and the board must change."""
@@ -325,6 +354,8 @@ def report(soak, seed):
     boxes = ", ".join("%s %d" % item for item in sorted(s.boxes.items())) or "none"
     print("soak: boxes and dialogs answered: %s; help page opened %d times" % (boxes, s.help_opened))
     print("soak: context menus %d, menu paths %d" % (s.context_menus, s.menu_paths))
+    print("soak: pattern codes: %s" % (", ".join("%s %d" % item for item in sorted(s.codes.items())) or "none"))
+    print("soak: zoom: %s" % (", ".join("%s %d" % item for item in sorted(s.zooms.items())) or "none"))
     print("soak: faults: %d" % len(soak.faults))
     for events, text in soak.faults:
         print("  after %d events: %s" % (events, text))
@@ -346,15 +377,14 @@ def parse_arguments():
 
 def main():
     args = parse_arguments()
-    for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
+    for tool in ("Xvfb", "xdotool", "xwininfo", "import", "xclip"):
         if shutil.which(tool) is None:
             print("SKIPPED: %s is missing (make deps installs it)" % tool)
             return SKIPPED
     folder = scratch_folder()
-    server = XServer(folder)
     try:
-        server.start()
-    except XServerError as error:
+        server = start_server(folder)
+    except XServerUnavailable as error:
         print("SKIPPED: %s" % error)
         shutil.rmtree(folder, ignore_errors=True)
         return SKIPPED
@@ -364,7 +394,7 @@ def main():
         soak.start_game()
         soak.play()
         soak.exit_game()
-    except Fault as fault:
+    except (Fault, ZoomFault) as fault:
         soak.fault(str(fault))
     except subprocess.TimeoutExpired as error:
         soak.fault("the X server stopped answering: %s" % " ".join(error.cmd))
@@ -372,7 +402,7 @@ def main():
         if soak.game is not None and soak.game.poll() is None:
             soak.game.kill()
             soak.game.wait()
-        server.stop()
+        stop_server(server)
     report(soak, args.seed)
     if soak.faults:
         print("soak: the game's output and the first fault's screenshot are in %s" % folder)

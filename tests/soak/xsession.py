@@ -1,4 +1,4 @@
-"""A private X server for the soak, and the xdotool and xwininfo calls that drive it.
+"""The soak's private X server, and the xdotool, xwininfo and xclip calls that drive it.
 
 The server runs without a window manager: windows keep the place the game gives them, and a
 new dialog gets the keyboard only when the soak gives it the focus.
@@ -6,76 +6,35 @@ new dialog gets the keyboard only when the soak gives it the focus.
 
 import os
 import re
-import select
 import subprocess
+import sys
 import tempfile
 
 from framebuffer import Framebuffer
 
-SCREEN_WIDTH = 640
-SCREEN_HEIGHT = 480
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from xserver import XServer  # noqa: E402
+
+# Room for the board at 1x, 2x and 3x zoom, not at 4x: the soak chooses levels that fit and
+# one that does not.
+SCREEN = (1400, 1100)
 # Every window the game maps carries this window class: the main window, its menus, its boxes.
 GAME_CLASS = "quillory"
 
 
-class XServerError(Exception):
-    """Xvfb is missing or would not start."""
+def start_server(folder):
+    """The soak's X server, its screen kept in folder/fb for reading; raises
+    XServerUnavailable where none can start."""
+    fb_dir = os.path.join(folder, "fb")
+    os.makedirs(fb_dir, exist_ok=True)
+    server = XServer(screen=SCREEN, fbdir=fb_dir, log_path=os.path.join(folder, "xvfb.log")).start()
+    server.framebuffer = Framebuffer(server.framebuffer_path)
+    return server
 
 
-class XServer:
-    """Xvfb on a display number of its own choosing, with its screen kept in a file."""
-
-    def __init__(self, folder):
-        self._folder = folder
-        self._process = None
-        self.display = None
-        self.framebuffer = None
-
-    def start(self, timeout=15):
-        fb_dir = os.path.join(self._folder, "fb")
-        os.makedirs(fb_dir, exist_ok=True)
-        read_end, write_end = os.pipe()
-        log = open(os.path.join(self._folder, "xvfb.log"), "wb")
-        command = [
-            "Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
-            "-screen", "0", "%dx%dx24" % (SCREEN_WIDTH, SCREEN_HEIGHT), "-fbdir", fb_dir,
-        ]
-        try:
-            self._process = subprocess.Popen(command, pass_fds=(write_end,), stdout=log, stderr=log)
-        except FileNotFoundError as error:
-            raise XServerError("Xvfb is not installed") from error
-        finally:
-            os.close(write_end)
-            log.close()
-        number = self._read_display_number(read_end, timeout)
-        if number is None:
-            self.stop()
-            raise XServerError("Xvfb did not start; see %s/xvfb.log" % self._folder)
-        self.display = ":" + number
-        self.framebuffer = Framebuffer(os.path.join(fb_dir, "Xvfb_screen0"))
-
-    @staticmethod
-    def _read_display_number(fd, timeout):
-        text = b""
-        try:
-            while not text.endswith(b"\n"):
-                ready, _, _ = select.select([fd], [], [], timeout)
-                chunk = os.read(fd, 16) if ready else b""
-                if not chunk:
-                    break
-                text += chunk
-        finally:
-            os.close(fd)
-        text = text.strip().decode()
-        return text if text.isdigit() else None
-
-    def stop(self):
-        if self.framebuffer is not None:
-            self.framebuffer.close()
-            self.framebuffer = None
-        if self._process is not None and self._process.poll() is None:
-            self._process.terminate()
-            self._process.wait(timeout=10)
+def stop_server(server):
+    server.framebuffer.close()
+    server.stop()
 
 
 class WindowInfo:
@@ -150,6 +109,16 @@ class Desktop:
             return True
         self._not_menus.add(window)
         return False
+
+    def set_clipboard(self, text):
+        # xclip stays behind to serve the text until another client takes the clipboard.
+        subprocess.run(["xclip", "-selection", "clipboard", "-in"], input=text.encode(), env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+
+    def clipboard(self):
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-out"], env=self.env,
+                                capture_output=True, timeout=30)
+        return result.stdout.decode(errors="replace")
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, capture_output=True, timeout=60)

@@ -6,7 +6,10 @@
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "support/GameFormFixture.h"
 
@@ -38,9 +41,9 @@ protected:
         std::filesystem::permissions(Folder.Native("bin/xdg-open"), std::filesystem::perms::owner_all);
     }
 
-    std::string HelpUrl() const
+    std::string HelpUrl(const std::string& page = "index.html") const
     {
-        return QUrl::fromLocalFile(QString::fromStdString(Folder.PathOf("game dir/Help/index.html")))
+        return QUrl::fromLocalFile(QString::fromStdString(Folder.PathOf("game dir/Help/" + page)))
             .toString(QUrl::FullyEncoded)
             .toStdString();
     }
@@ -49,6 +52,36 @@ protected:
     static bool OpenersDone() { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }
 
     QByteArray SavedPath;
+};
+
+// The player's language settings for one test, and back to what they were after it.
+class TLanguageEnvironment {
+public:
+    explicit TLanguageEnvironment(const std::map<std::string, std::string>& values)
+    {
+        for (const char* name : Names) {
+            if (const char* value = std::getenv(name)) {
+                FSaved[name] = value;
+            }
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : values) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~TLanguageEnvironment()
+    {
+        for (const char* name : Names) {
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : FSaved) {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+
+private:
+    static constexpr const char* Names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::map<std::string, std::string> FSaved;
 };
 
 } // namespace
@@ -117,3 +150,32 @@ TEST_F(GameFormHelpTest, AWindowGoneBeforeTheVerdictHearsNothing)
     EXPECT_TRUE(QTest::qWaitFor(OpenersDone));
     EXPECT_EQ(Prompter.Messages.size(), 1u);
 }
+
+// The game folder has a German page and no French one: a German player gets the German
+// page, a French player the English one rather than a failure, and so does a German player
+// whose messages are set to C.
+TEST_F(GameFormHelpTest, ThePageInThePlayersLanguageElseEnglish)
+{
+    Folder.Write("game dir/Help/index.de.html", "<html lang=\"de\"></html>");
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string page;
+    } cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, "index.de.html"},
+        {{{"LANGUAGE", "fr:de"}, {"LANG", "fr_FR.UTF-8"}}, "index.de.html"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "index.html"},
+        {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "index.html"},
+    };
+    FakeOpener(0, false);
+    for (const Case& c : cases) {
+        const TLanguageEnvironment environment(c.environment);
+        std::filesystem::remove(Folder.Native("arguments"));
+        Prompter.Messages.clear();
+        Prompter.Results = {mrOk};
+        Click("Help2_MenuItem");
+        EXPECT_TRUE(QTest::qWaitFor(OpenersDone)) << c.page;
+        EXPECT_EQ(Prompter.Messages.size(), 1u) << c.page;
+        EXPECT_EQ(Folder.Read("arguments"), "1|" + HelpUrl(c.page) + "|") << c.page;
+    }
+}
+
