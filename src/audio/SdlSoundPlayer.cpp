@@ -14,8 +14,13 @@ namespace {
 
 using TClock = TSdlSoundPlayer::TClock;
 
-// How long ending the player waits for an opening under way before leaving it behind.
+// How long ending the player waits for an opening under way before leaving it behind: a
+// sound server that does not answer is not waited for...
 constexpr std::chrono::seconds ExitWaitForOpening{2};
+// ...but the loader is, far longer: loading reads only local files, and a thread left inside
+// the loader while the process ends can stall the exit handlers that walk the loaded
+// libraries (the leak checker's among them) for good.
+constexpr std::chrono::seconds ExitWaitForLibrary{20};
 
 // 16-bit stereo at 44.1 kHz.
 constexpr size_t OutputBytesPerSecond = 4 * 44100;
@@ -54,6 +59,7 @@ struct TSdlSoundPlayer::TShared {
     TSoundOutputState state = TSoundOutputState::Opening;
     bool wantOpen = true;
     bool busy = true;
+    bool loadingLibrary = false;
     bool quit = false;
     std::optional<TClock::time_point> idleCheckAt;
 
@@ -67,6 +73,7 @@ struct TSdlSoundPlayer::TShared {
     void CloseDeviceLocked();
     void CloseLocked();
     void SetState(TSoundOutputState next, std::optional<TClock::time_point> checkAt);
+    void SetLoading(bool loading);
 };
 
 void TSdlSoundPlayer::TShared::Run()
@@ -166,7 +173,12 @@ void TSdlSoundPlayer::TShared::CheckIdle()
 void TSdlSoundPlayer::TShared::OpenLocked()
 {
     if (sdl == nullptr) {
+        SetLoading(true);
+        if (options.beforeLoading) {
+            options.beforeLoading();
+        }
         sdl = options.library->Load();
+        SetLoading(false);
     }
     if (sdl == nullptr) {
         failed = true;
@@ -242,6 +254,13 @@ void TSdlSoundPlayer::TShared::SetState(TSoundOutputState next, std::optional<TC
     changed.notify_all();
 }
 
+void TSdlSoundPlayer::TShared::SetLoading(bool loading)
+{
+    std::lock_guard r(requestLock);
+    loadingLibrary = loading;
+    changed.notify_all();
+}
+
 TSdlSoundPlayer::TSdlSoundPlayer() : TSdlSoundPlayer(TOptions{}) {}
 
 TSdlSoundPlayer::TSdlSoundPlayer(TOptions options)
@@ -256,11 +275,12 @@ TSdlSoundPlayer::~TSdlSoundPlayer()
         std::unique_lock r(FShared->requestLock);
         FShared->quit = true;
         FShared->wake.notify_all();
-        // Loading the library takes milliseconds and is worth waiting for: a thread left
-        // inside the loader while the process ends can stall the exit handlers that walk the
-        // loaded libraries. A sound server that does not answer is not waited for.
         const auto stillOpening = [this] { return FShared->busy && FShared->state == TSoundOutputState::Opening; };
         opening = !FShared->changed.wait_for(r, ExitWaitForOpening, [&] { return !stillOpening(); });
+        if (opening && FShared->loadingLibrary) {
+            FShared->changed.wait_for(r, ExitWaitForLibrary, [this] { return !FShared->loadingLibrary; });
+            opening = !FShared->changed.wait_for(r, ExitWaitForOpening, [&] { return !stillOpening(); });
+        }
     }
     // The thread holds the shared state, so it may finish an opening after the player has
     // gone; the process may end before that.

@@ -41,13 +41,16 @@ public:
         std::function<TClock::time_point()> now = [] { return TClock::now(); };
         // Run on the thread before each opening (tests hold the opening there) and as it ends.
         std::function<void()> beforeOpening = nullptr;
+        // Run on the thread just before it loads the library (tests hold the loading there).
+        std::function<void()> beforeLoading = nullptr;
         std::function<void()> onEnd = nullptr;
     };
 
     TSdlSoundPlayer();
     explicit TSdlSoundPlayer(TOptions options);
-    // Returns at once even while the device is opening: the thread then ends on its own
-    // once the opening returns, so ending the game never waits for a sound server.
+    // Waits at most a couple of seconds for an opening under way (for a library still
+    // loading, until it has loaded), then leaves the thread to end on its own once the
+    // opening returns: ending the game never waits long for a sound server.
     ~TSdlSoundPlayer() override;
     TSdlSoundPlayer(const TSdlSoundPlayer&) = delete;
     TSdlSoundPlayer& operator=(const TSdlSoundPlayer&) = delete;

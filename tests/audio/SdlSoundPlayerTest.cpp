@@ -197,3 +197,22 @@ TEST(SdlSoundPlayerTest, EndingWhileTheDeviceOpensDoesNotWait)
     gate.Release();
     threadEnded.wait();
 }
+
+// Unlike a sound server, the loader is waited for: a thread left inside it while the process
+// ends can stall the exit handlers that walk the loaded libraries.
+TEST(SdlSoundPlayerTest, EndingWhileTheLibraryLoadsWaitsForIt)
+{
+    TWatchdog watchdog("ending while loading");
+    TOpeningGate gate;
+    std::atomic<bool> threadEnded{false};
+    auto player = std::make_unique<TSdlSoundPlayer>(TSdlSoundPlayer::TOptions{
+        .beforeLoading = gate.Hold(), .onEnd = [&threadEnded] { threadEnded = true; }});
+    player->Play(Constant(AValue, 441));
+    gate.WaitUntilHeld();
+    std::future<void> ending = std::async(std::launch::async, [&player] { player.reset(); });
+    // Past the wait a device opening would get.
+    EXPECT_EQ(ending.wait_for(3s), std::future_status::timeout);
+    gate.Release();
+    ending.wait();
+    EXPECT_TRUE(threadEnded);
+}
