@@ -28,7 +28,10 @@ TSoundPlayer& Player()
 
 void StartSoundOutput()
 {
-    Device();
+    // A player put in place of the device needs no device.
+    if (Installed == nullptr) {
+        Device();
+    }
 }
 
 void PlayPreparedWave(const TPreparedWave& wave)

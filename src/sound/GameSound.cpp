@@ -5,8 +5,6 @@
 #include <new>
 #include <system_error>
 
-#include <QTimer>
-
 #include "audio/SoundOutput.h"
 #include "files/Paths.h"
 
@@ -81,11 +79,6 @@ TGameSound::TGameSound() : TGameSound(SoundFolder) {}
 
 TGameSound::TGameSound(const std::string& folder)
 {
-    // The output's thread loads the audio library and opens the device once the event loop
-    // runs: loading SDL's dozens of libraries beside the window's own start would hold the
-    // loader's lock while Qt loads its plugins. Nothing here waits for it, and a sound asked
-    // for earlier starts the output itself.
-    QTimer::singleShot(0, [] { StartSoundOutput(); });
     LoadWaves(folder, FWaves);
     // Kept for the output, which converts each once, on its own thread: a press only queues.
     for (size_t kind = 0; kind < FWaves.size(); ++kind) {
@@ -99,6 +92,11 @@ TGameSound::~TGameSound()
 {
     // The output may still be reading a buffer: silence it before the buffers go.
     Stop();
+}
+
+void TGameSound::StartOutput()
+{
+    StartSoundOutput();
 }
 
 void TGameSound::Play(TSoundKind kind)
