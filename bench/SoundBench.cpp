@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "audio/SdlSoundPlayer.h"
 #include "audio/SoundOutput.h"
 #include "sound/GameSound.h"
 
@@ -17,8 +19,10 @@ void PlayEffect(benchmark::State& state, TSoundKind kind)
         state.SkipWithError("the effects must lie in Sound/ beside the benchmark program");
         return;
     }
-    // The first sound opens the device, which the game pays once.
+    // The device opens on the output's own thread; once it is up, each press only hands a
+    // sound over.
     sound.Play(kind);
+    WaitUntilSoundOutputSettled();
     for (auto _ : state) {
         sound.Play(kind);
     }
@@ -46,3 +50,27 @@ static void BM_LoadEffects(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadEffects)->Unit(benchmark::kMillisecond);
+
+// The first press of a game: the output has not opened its device yet, and Play must not
+// wait for that.
+static void BM_FirstPlay(benchmark::State& state)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TGameSound sound;
+    if (!sound.FWaves[0]) {
+        state.SkipWithError("the effects must lie in Sound/ beside the benchmark program");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto player = std::make_unique<TSdlSoundPlayer>();
+        state.ResumeTiming();
+        player->Play(sound.FPrepared[0]);
+        state.PauseTiming();
+        player->WaitUntilSettled();
+        player.reset();
+        state.ResumeTiming();
+    }
+}
+// Each round makes a player and opens a device: a fixed number of rounds, not a time.
+BENCHMARK(BM_FirstPlay)->Unit(benchmark::kMicrosecond)->Iterations(200);

@@ -50,7 +50,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # lets it run natively in a Wayland session, where it otherwise goes through XWayland:
 # worth having, not needed. Qt's own translations put its standard buttons, shortcut names
 # and edit-box menu into the player's language beside the game's texts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# SDL is loaded at run time, not linked, so dpkg-shlibdeps cannot see it: named here, at the
+# first version with every function the sound output looks up (SDL_TLSCleanup). Without it
+# the game still runs, silent.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsdl2-2.0-0 (>= 2.0.16)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game of overlapping rectangles")

@@ -240,6 +240,13 @@ Copyright (C) 2026 Die Quillory-Entwickler</translation>
     </message>
 </context>
 <context>
+    <name>SoundTexts</name>
+    <message>
+        <source>no sound: cannot load %1 (%2)</source>
+        <translation>kein Ton: %1 lässt sich nicht laden (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartupTexts</name>
     <message>
         <source>Usage: quillory [--help | --version]

@@ -240,6 +240,13 @@ Copyright (C) 2026 Los desarrolladores de Quillory</translation>
     </message>
 </context>
 <context>
+    <name>SoundTexts</name>
+    <message>
+        <source>no sound: cannot load %1 (%2)</source>
+        <translation>sin sonido: no se puede cargar %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartupTexts</name>
     <message>
         <source>Usage: quillory [--help | --version]

@@ -240,6 +240,13 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
 </context>
 <context>
+    <name>SoundTexts</name>
+    <message>
+        <source>no sound: cannot load %1 (%2)</source>
+        <translation>pas de son : impossible de charger %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>StartupTexts</name>
     <message>
         <source>Usage: quillory [--help | --version]

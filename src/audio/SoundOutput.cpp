@@ -1,14 +1,19 @@
 #include "audio/SoundOutput.h"
 
+#include <atomic>
+
 #include "audio/SdlSoundPlayer.h"
-#include "audio/WaveDecoder.h"
 
 namespace {
 
+std::atomic<TSdlSoundPlayer*> Started{nullptr};
+
 TSdlSoundPlayer& Device()
 {
-    // Destroyed at exit, which closes the device before the process goes.
+    // Destroyed at exit, which closes the device before the process goes, or leaves an
+    // opening still under way to end with the process.
     static TSdlSoundPlayer device;
+    Started = &device;
     return device;
 }
 
@@ -21,9 +26,12 @@ TSoundPlayer& Player()
 
 } // namespace
 
-TPreparedWave PrepareWave(const uint8_t* data, size_t size)
+void StartSoundOutput()
 {
-    return TPreparedWave(DecodeWave(data, size, TSdlSoundPlayer::OutputFormat()));
+    // A player put in place of the device needs no device.
+    if (Installed == nullptr) {
+        Device();
+    }
 }
 
 void PlayPreparedWave(const TPreparedWave& wave)
@@ -38,7 +46,14 @@ void StopSound()
 
 void ShutdownSoundOutput()
 {
-    Device().Close();
+    if (TSdlSoundPlayer* device = Started.load()) {
+        device->Close();
+    }
+}
+
+bool WaitUntilSoundOutputSettled()
+{
+    return Device().WaitUntilSettled() != TSoundOutputState::Silent;
 }
 
 TSoundPlayerOverride::TSoundPlayerOverride(TSoundPlayer& player) : FPrevious(Installed)

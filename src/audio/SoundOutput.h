@@ -5,10 +5,9 @@
 
 #include "audio/SoundPlayer.h"
 
-// Decodes a WAV image held in memory and converts it to the output's format, which takes
-// time (a second of sound, about a millisecond): done once per sound, not at each play.
-// An image that cannot be played gives a wave without samples.
-TPreparedWave PrepareWave(const uint8_t* data, size_t size);
+// Starts the output's own thread, which loads the audio library and opens the device in
+// the background; the first sound does so if nothing did before. Returns at once.
+void StartSoundOutput();
 
 // Starts playing a prepared sound without waiting for it, cutting off the sound in progress.
 // A wave without samples only stops. The output copies the samples before this returns.
@@ -17,9 +16,15 @@ void PlayPreparedWave(const TPreparedWave& wave);
 // Stops any sound at once and returns when it has stopped.
 void StopSound();
 
-// Closes the audio device and releases the audio system; the next sound opens them again.
-// Also happens by itself at exit.
+// Closes the audio device and releases the audio system, after an opening under way; the
+// next sound opens them again. Also happens by itself at exit.
 void ShutdownSoundOutput();
+
+// Waits until the output has opened its device or given up, and has dealt with every sound
+// asked for; false when it is silent for want of a library or a device (a device already
+// closed again because it was quiet counts as working). For tests and tools: the game never
+// waits.
+bool WaitUntilSoundOutputSettled();
 
 // Sends every sound to player instead of the audio device until the guard goes away (tests
 // observe what the game asks of its sound output this way).

@@ -1,12 +1,12 @@
 #include "audio/WaveDecoder.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include "audio/SdlLibrary.h"
 
 namespace {
 
@@ -24,28 +24,30 @@ uint32_t ReadLE32(const uint8_t* p)
 }
 
 struct TSdlFree {
-    void operator()(uint8_t* p) const { SDL_free(p); }
+    const TSdlApi* sdl;
+    void operator()(uint8_t* p) const { sdl->Free(p); }
 };
 using TSdlBuffer = std::unique_ptr<uint8_t, TSdlFree>;
 
 struct TLoadedWave {
+    explicit TLoadedWave(const TSdlApi& sdl) : samples(nullptr, TSdlFree{&sdl}) {}
     SDL_AudioSpec audio{};
     TSdlBuffer samples;
     uint32_t length = 0;
 };
 
-bool LoadWave(const uint8_t* data, size_t size, TLoadedWave& wave)
+bool LoadWave(const TSdlApi& sdl, const uint8_t* data, size_t size, TLoadedWave& wave)
 {
     if (size > static_cast<size_t>(INT_MAX) || !WaveChunksFit(data, size)) {
         return false;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_RWops* source = sdl.RWFromConstMem(data, static_cast<int>(size));
     if (source == nullptr) {
         return false;
     }
     uint8_t* samples = nullptr;
     // The loader closes the source (freesrc = 1) whether it succeeds or not.
-    if (SDL_LoadWAV_RW(source, 1, &wave.audio, &samples, &wave.length) == nullptr) {
+    if (sdl.LoadWAV_RW(source, 1, &wave.audio, &samples, &wave.length) == nullptr) {
         return false;
     }
     wave.samples.reset(samples);
@@ -54,7 +56,8 @@ bool LoadWave(const uint8_t* data, size_t size, TLoadedWave& wave)
 }
 
 struct TStreamFree {
-    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+    const TSdlApi* sdl;
+    void operator()(SDL_AudioStream* stream) const { sdl->FreeAudioStream(stream); }
 };
 using TStream = std::unique_ptr<SDL_AudioStream, TStreamFree>;
 
@@ -83,25 +86,26 @@ size_t FrameBytes(SDL_AudioFormat format, int channels)
 
 // Fed in slices of 1024 frames so that neither the stream's work buffer nor its output can
 // run past the limit before it is checked.
-bool Feed(SDL_AudioStream* stream, const uint8_t* data, size_t size, size_t frame, size_t limit)
+bool Feed(const TSdlApi& sdl, SDL_AudioStream* stream, const uint8_t* data, size_t size, size_t frame, size_t limit)
 {
     const size_t slice = frame * 1024;
     for (size_t at = 0; at < size; at += slice) {
         const size_t n = std::min(slice, size - at);
-        if (SDL_AudioStreamPut(stream, data + at, static_cast<int>(n)) != 0 ||
-            static_cast<size_t>(SDL_AudioStreamAvailable(stream)) > limit) {
+        if (sdl.AudioStreamPut(stream, data + at, static_cast<int>(n)) != 0 ||
+            static_cast<size_t>(sdl.AudioStreamAvailable(stream)) > limit) {
             return false;
         }
     }
     return true;
 }
 
-bool FeedSilence(SDL_AudioStream* stream, SDL_AudioFormat format, size_t frame, size_t frames, size_t limit)
+bool FeedSilence(const TSdlApi& sdl, SDL_AudioStream* stream, SDL_AudioFormat format, size_t frame, size_t frames,
+                 size_t limit)
 {
     const std::vector<uint8_t> silence(std::min<size_t>(frames, 1024) * frame, SilenceOf(format));
     for (size_t done = 0; done < frames; done += 1024) {
         const size_t n = std::min<size_t>(frames - done, 1024);
-        if (!Feed(stream, silence.data(), n * frame, frame, limit)) {
+        if (!Feed(sdl, stream, silence.data(), n * frame, frame, limit)) {
             return false;
         }
     }
@@ -113,7 +117,7 @@ size_t FramesAt(size_t frames, int fromRate, int toRate)
     return static_cast<size_t>(std::ceil(static_cast<double>(frames) * toRate / fromRate));
 }
 
-std::vector<uint8_t> Convert(const TLoadedWave& wave, const SDL_AudioSpec& target)
+std::vector<uint8_t> Convert(const TSdlApi& sdl, const TLoadedWave& wave, const SDL_AudioSpec& target)
 {
     const SDL_AudioSpec& source = wave.audio;
     const size_t frame = FrameBytes(source.format, source.channels);
@@ -125,14 +129,16 @@ std::vector<uint8_t> Convert(const TLoadedWave& wave, const SDL_AudioSpec& targe
     }
     const size_t tail = ResamplerTailFrames(source.freq, target.freq);
     const size_t limit = (wanted + FramesAt(tail, source.freq, target.freq) + 1024) * targetFrame;
-    TStream stream(SDL_NewAudioStream(source.format, source.channels, source.freq, target.format, target.channels,
-                                      target.freq));
-    if (!stream || !Feed(stream.get(), wave.samples.get(), frames * frame, frame, limit) ||
-        !FeedSilence(stream.get(), source.format, frame, tail, limit) || SDL_AudioStreamFlush(stream.get()) != 0) {
+    TStream stream(sdl.NewAudioStream(source.format, source.channels, source.freq, target.format, target.channels,
+                                      target.freq),
+                   TStreamFree{&sdl});
+    if (!stream || !Feed(sdl, stream.get(), wave.samples.get(), frames * frame, frame, limit) ||
+        !FeedSilence(sdl, stream.get(), source.format, frame, tail, limit) ||
+        sdl.AudioStreamFlush(stream.get()) != 0) {
         return {};
     }
     std::vector<uint8_t> out(wanted * targetFrame, SilenceOf(target.format));
-    if (SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size())) <= 0) {
+    if (sdl.AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size())) <= 0) {
         return {};
     }
     return out;
@@ -167,9 +173,15 @@ bool WaveChunksFit(const uint8_t* data, size_t size)
 
 std::vector<uint8_t> DecodeWave(const uint8_t* data, size_t size, const SDL_AudioSpec& target)
 {
-    TLoadedWave wave;
-    if (!LoadWave(data, size, wave)) {
+    // The library is loaded here if it is not yet: the sound output's thread converts, not
+    // the main thread, which only hands images over.
+    const TSdlApi* sdl = SystemSdl().Load();
+    if (sdl == nullptr) {
         return {};
     }
-    return Convert(wave, target);
+    TLoadedWave wave(*sdl);
+    if (!LoadWave(*sdl, data, size, wave)) {
+        return {};
+    }
+    return Convert(*sdl, wave, target);
 }

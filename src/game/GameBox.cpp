@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "game/CountedPatterns.h"
 
@@ -299,6 +300,13 @@ void TGameBox::Paint()
 {
     QPainter painter(this);
     FView.Paint(painter, FScreen->FBitmap->Image(), palette().color(QPalette::Window));
+    // The audio library and its dozens of dependencies load only once the board is on the
+    // screen: loaded earlier they would hold the loader's lock and the disk while the window
+    // is still being made.
+    if (!FSoundStarted) {
+        FSoundStarted = true;
+        QTimer::singleShot(0, this, [this] { FSound->StartOutput(); });
+    }
 }
 
 void TGameBox::paintEvent(QPaintEvent* /*event*/)

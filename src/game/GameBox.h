@@ -90,4 +90,5 @@ private:
     TPoint BoardPoint(const QMouseEvent& event) const;
 
     TBoardView FView;
+    bool FSoundStarted = false;
 };

@@ -80,7 +80,7 @@ TGameSound::TGameSound() : TGameSound(SoundFolder) {}
 TGameSound::TGameSound(const std::string& folder)
 {
     LoadWaves(folder, FWaves);
-    // Converting takes up to milliseconds a sound: done here, once, so a press only queues.
+    // Kept for the output, which converts each once, on its own thread: a press only queues.
     for (size_t kind = 0; kind < FWaves.size(); ++kind) {
         if (FWaves[kind]) {
             FPrepared[kind] = PrepareWave(FWaves[kind]->data(), FWaves[kind]->size());
@@ -92,6 +92,11 @@ TGameSound::~TGameSound()
 {
     // The output may still be reading a buffer: silence it before the buffers go.
     Stop();
+}
+
+void TGameSound::StartOutput()
+{
+    StartSoundOutput();
 }
 
 void TGameSound::Play(TSoundKind kind)

@@ -17,9 +17,9 @@ extern const std::string SoundFolder;
 // File names of the effects, in the order of their kinds.
 extern const std::array<std::string, 3> SoundFileNames;
 
-// Plays the game's three sound effects from memory. The files are read whole and converted
-// for the output when the player is made, so a press neither touches the disk nor decodes;
-// playing never waits.
+// Plays the game's three sound effects from memory. The files are read whole when the player
+// is made; they are converted for the output on its own thread, so a press neither touches
+// the disk nor decodes; playing never waits.
 class TGameSound {
 public:
     TGameSound();
@@ -29,6 +29,9 @@ public:
     TGameSound(const TGameSound&) = delete;
     TGameSound& operator=(const TGameSound&) = delete;
 
+    // Has the output load the audio library and open the device in the background, so that
+    // the first sound need not wait for them; the first Play does the same.
+    void StartOutput();
     // Starts effect kind in the background, cutting off the one playing. Does nothing when
     // sound is off or kind is not 0, 1 or 2.
     void Play(TSoundKind kind);

@@ -85,8 +85,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Description | sed -n 2p)" != "" ] || fail "the description has no long part"
 # Each name of a relation field, one a line, without versions or alternatives' bars.
 names_in() { field "$1" | tr ',|' '\n\n' | sed -e 's/^ *//' -e 's/[ (].*//' | grep -v '^$'; }
-# The libraries found by dpkg-shlibdeps, which come with versions, and the window system's
-# plugins, named by the build: Qt's GUI library only recommends them.
+# The libraries found by dpkg-shlibdeps, which come with versions, SDL, which the game loads
+# at run time and the build names with a version, and the window system's plugins, named by
+# the build: Qt's GUI library only recommends them.
 for library in libc6 libqt6widgets6 libsdl2-2.0-0 libstdc++6; do
   field Depends | tr ',' '\n' | grep -q "^ *$library " || fail "Depends lacks $library: $(field Depends)"
 done

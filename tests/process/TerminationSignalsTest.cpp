@@ -162,6 +162,8 @@ TEST(TerminationSignalsTest, PlayingASoundLeavesTheSignalsToTheGame)
     std::signal(SIGTERM, SIG_DFL);
     const std::vector<uint8_t> wave = ConstantWave(1000, 441);
     PlayPreparedWave(PrepareWave(wave.data(), wave.size()));
+    // The audio system comes up on the output's own thread: looked at once it is up.
+    ASSERT_TRUE(WaitUntilSoundOutputSettled());
     EXPECT_EQ(HandlerOf(SIGINT), SIG_DFL);
     EXPECT_EQ(HandlerOf(SIGTERM), SIG_DFL);
     ShutdownSoundOutput();

@@ -9,6 +9,7 @@
 #include "support/QtApp.h"
 #include "texts/AppTexts.h"
 #include "texts/GameTexts.h"
+#include "texts/SoundTexts.h"
 #include "texts/StartupTexts.h"
 #include "texts/WindowTexts.h"
 
@@ -35,6 +36,8 @@ const std::vector<TTextCase>& TextCases()
         {"zoom item", [] { return ZoomItemText(3); }, "&3\u00D7"},
         {"version", [] { return VersionText(); }, "Quillory " QUILLORY_VERSION "\n"},
         {"error line", [] { return ErrorLine("cannot save settings: x"); }, "Quillory: cannot save settings: x\n"},
+        {"sound library missing", [] { return SoundLibraryMissingText("libx.so.0", "not found %1"); },
+         "Quillory: no sound: cannot load libx.so.0 (not found %1)\n"},
     };
     return cases;
 }
@@ -70,6 +73,7 @@ TEST(TranslatedTextsTest, EachTextIsLookedUpWhenAskedFor)
     EXPECT_EQ(ZoomItemText(4), "<WindowTexts>&4\u00D7");
     EXPECT_EQ(TipsText().rfind("<AppTexts>[Rules]\r\n", 0), 0u);
     EXPECT_EQ(NoWindowSystemText(), "<StartupTexts>Quillory could not start its window system.");
+    EXPECT_EQ(SoundLibraryMissingText("libx.so.0", "gone"), "Quillory: <SoundTexts>no sound: cannot load libx.so.0 (gone)\n");
     // The game's name is the same in every language.
     EXPECT_EQ(TitleText(), "Quillory");
     QCoreApplication::removeTranslator(&translator);
