@@ -6,23 +6,21 @@ usage: feel.py --build DIR [--starts N] [--tick-seconds S] [--audio DRIVER] [--j
 
 DIR is a build folder holding quillory and feel/ (the preloaded library, the launcher and the
 bare window). Each start of the game opens the Statistics and Pattern Code dialogs twice
-each on the title screen, plays one try to its end, and watches the marker blink at every zoom
-from 1x to 4x; each start of the game is followed by one of a bare Qt window of the same size.
-For every kind of event it prints how often it was seen, the median and the longest busy
-stretch of the main thread that followed the input up to the next frame on the screen.
+each on the title screen, plays one try to its end, and moves the marker over the board at
+every zoom from 1x to 4x; each start of the game is followed by one of a bare Qt window of the
+same size. For every kind of event it prints how often it was seen, and the median and the
+longest of its figure: the longest busy stretch of the main thread from the input up to its
+frame on the screen (for a painting tick, the tick's own stretch).
 
 Exit status 0 with a report, 1 when the game did not do what was asked, 77 when no X server
 or no xdotool can run here.
 """
 
 import argparse
-import collections
 import json
 import os
 import random
 import shutil
-import signal
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -34,6 +32,8 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "soak"))
 from xserver import XServer, XServerUnavailable  # noqa: E402
 from framebuffer import Framebuffer  # noqa: E402
 import board as B  # noqa: E402
+from feel_report import Results, print_report  # noqa: E402
+from feel_run import Fault, Run, sound_server_ticks, wait_for  # noqa: E402
 
 SKIPPED = 77
 # Room for the board at 4x under its menu bar.
@@ -44,137 +44,14 @@ PARKED = (SCREEN[0] - 1, SCREEN[1] - 1)
 GAME_TITLE = "Quillory"
 BARE_TITLE = "Bare window"
 KEY_PRESS, BUTTON_PRESS = 2, 4
-# How long an input may take to show on the screen before it counts as showing nothing.
-SPAN_LIMIT = 1.0
 # A dialog is up and painted, or gone and the board painted again, well within this, in seconds;
 # on the title screen nothing else paints meanwhile.
 DIALOG_SETTLE = 0.3
-WINDOW_TIMEOUT = 60
 
-
-class Fault(Exception):
-    """The game did not do what the run asked of it."""
-
-
-class Stretch:
-    def __init__(self, start, end, images, pixels, syncs):
-        self.start, self.end = start, end
-        self.images, self.pixels, self.syncs = images, pixels, syncs
-
-    @property
-    def ms(self):
-        return (self.end - self.start) / 1e6
-
-
-class Log:
-    """The lines the preloaded library and the launcher write, read as they come."""
-
-    def __init__(self, path):
-        self.path = path
-        self._offset = 0
-        self._rest = b""
-        self.exec_time = None
-        self.maps = []
-        self.inputs = []
-        self.stretches = []
-
-    def read(self):
-        try:
-            with open(self.path, "rb") as f:
-                f.seek(self._offset)
-                data = f.read()
-        except FileNotFoundError:
-            return self
-        self._offset += len(data)
-        data = self._rest + data
-        lines = data.split(b"\n")
-        self._rest = lines.pop()
-        for line in lines:
-            fields = line.split()
-            kind, values = fields[0], [int(v) for v in fields[1:]]
-            if kind == b"E":
-                self.exec_time = values[0]
-            elif kind == b"M":
-                self.maps.append(tuple(values))
-            elif kind == b"I":
-                self.inputs.append(tuple(values))
-            elif kind == b"S":
-                self.stretches.append(Stretch(*values))
-        return self
-
-    def first_input(self, kind, after):
-        return next((t for t, k in self.inputs if k == kind and t >= after), None)
-
-    def first_paint(self, after):
-        return next((s for s in self.stretches if s.images > 0 and s.start >= after), None)
-
-
-class Results:
-    """Figures per kind of event, in the order the kinds were first seen."""
-
-    def __init__(self):
-        self.events = collections.OrderedDict()
-        self.starts = collections.OrderedDict()
-        self.wakeups = collections.OrderedDict()
-
-    def event(self, kind, ms, pixels=0, syncs=0):
-        self.events.setdefault(kind, []).append((ms, pixels, syncs))
-
-    def start(self, program, mapped_ms, frame_ms, objects):
-        self.starts.setdefault(program, []).append((mapped_ms, frame_ms, objects))
-
-    def wakeup(self, moment, per_second, server_cpu):
-        self.wakeups.setdefault(moment, []).append((per_second, server_cpu))
-
-    def as_json(self, context):
-        def summary(values):
-            return {"count": len(values), "median": statistics.median(values), "max": max(values)}
-
-        return {
-            "context": context,
-            "events": {kind: dict(summary([v[0] for v in values]),
-                                  pixels=statistics.median([v[1] for v in values]),
-                                  syncs=sum(v[2] for v in values))
-                       for kind, values in self.events.items()},
-            "starts": {program: {"mapped": summary([v[0] for v in values]),
-                                 "first_frame": summary([v[1] for v in values]),
-                                 "objects": summary([v[2] for v in values])}
-                       for program, values in self.starts.items()},
-            "wakeups": {moment: {"per_second": summary([v[0] for v in values]),
-                                 "server_cpu": None if values[0][1] is None else summary([v[1] for v in values])}
-                        for moment, values in self.wakeups.items()},
-        }
-
-
-def print_report(report, out=sys.stdout):
-    c = report["context"]
-    print("feel: %s, audio driver %s, %d starts, load average %s" % (
-        c["game"], c["audio"], c["starts"], " ".join("%.2f" % v for v in c["load"])), file=out)
-    print("%-30s %5s %9s %9s %9s %6s" % ("event", "count", "median ms", "max ms", "Mpx put", "syncs"), file=out)
-    for kind, e in report["events"].items():
-        print("%-30s %5d %9.2f %9.2f %9.3f %6d" % (kind, e["count"], e["median"], e["max"], e["pixels"] / 1e6,
-                                                   e["syncs"]), file=out)
-    print("%-30s %5s %9s %9s %9s %6s" % ("start to window", "count", "median ms", "max ms", "frame ms", "objects"),
-          file=out)
-    for program, s in report["starts"].items():
-        print("%-30s %5d %9.2f %9.2f %9.2f %6d" % (program, s["mapped"]["count"], s["mapped"]["median"],
-                                                   s["mapped"]["max"], s["first_frame"]["median"],
-                                                   s["objects"]["median"]), file=out)
-    starts = report["starts"]
-    if "game" in starts and "bare window" in starts:
-        ratio = starts["game"]["mapped"]["median"] / starts["bare window"]["mapped"]["median"]
-        frames = starts["game"]["first_frame"]["median"] / starts["bare window"]["first_frame"]["median"]
-        print("%-30s %5s %9.3f %9s %9.3f" % ("game / bare window", "", ratio, "", frames), file=out)
-    for moment, w in report["wakeups"].items():
-        cpu = w["server_cpu"]
-        print("wake-ups/s %-19s %5d %9.0f %9.0f   sound server CPU %s" % (
-            moment, w["per_second"]["count"], w["per_second"]["median"], w["per_second"]["max"],
-            "none running" if cpu is None else "%.1f %%" % cpu["median"]), file=out)
-
-
-# The X session -----------------------------------------------------------------------------
 
 class Desktop:
+    """The X server's windows and input, through xdotool and xwininfo."""
+
     def __init__(self, display):
         self.env = dict(os.environ, DISPLAY=display)
 
@@ -198,158 +75,9 @@ class Desktop:
                 int(values["Width"]), int(values["Height"]))
 
 
-def wait_for(condition, timeout, what):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Fault(what)
-        time.sleep(0.02)
-
-
-def sanitizer_runtime(program):
-    """The AddressSanitizer runtime a sanitizer build links, or None."""
-    result = subprocess.run(["ldd", program], capture_output=True, text=True)
-    for line in result.stdout.splitlines():
-        if "libasan" in line and "=>" in line:
-            return line.split("=>")[1].split()[0]
-    return None
-
-
-# One program under the preloaded library ---------------------------------------------------
-
-class Run:
-    """One start of a program with the library preloaded, its log in `folder`."""
-
-    def __init__(self, build, program, args, folder, display, audio):
-        self.log = Log(os.path.join(folder, "feel.log"))
-        if os.path.exists(self.log.path):
-            os.unlink(self.log.path)
-        env = dict(os.environ)
-        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-        home = os.path.join(folder, "home")
-        runtime = os.path.join(folder, "runtime")
-        os.makedirs(home, exist_ok=True)
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_RUNTIME_DIR=runtime, QUILLORY_FEEL_LOG=self.log.path,
-                   # The menus are reached by their English access keys.
-                   LANGUAGE="", LC_ALL="C.UTF-8",
-                   LD_PRELOAD=os.path.join(build, "feel", "libbusy_shim.so"))
-        if audio:
-            env["SDL_AUDIODRIVER"] = audio
-        if sanitizer_runtime(program):
-            # The library goes first so that its waits are the event loop's own calls and not the
-            # sanitizer's wrappers; the runtime then only has to accept not being first.
-            env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0:detect_leaks=0"
-        self.output = open(os.path.join(folder, "output.log"), "ab")
-        self.process = subprocess.Popen([os.path.join(build, "feel", "quillory_feel_launch"), program, *args],
-                                        cwd=folder, env=env, stdout=self.output, stderr=subprocess.STDOUT)
-
-    def alive(self):
-        if self.process.poll() is not None:
-            raise Fault("the program ended by itself with status %d" % self.process.returncode)
-        return True
-
-    def window_shown(self, desktop, title):
-        """Waits for the window and its first frame; returns (ms to mapped, ms to first frame,
-        shared objects open when mapped, window)."""
-        def shown():
-            self.alive()
-            windows = desktop.windows(title)
-            return windows and self.log.read().maps and self.log.exec_time is not None and windows[0]
-
-        window = wait_for(shown, WINDOW_TIMEOUT, "the window '%s' did not show" % title)
-        mapped, objects = self.log.maps[0]
-        frame = wait_for(lambda: self.log.read().first_paint(mapped), 10, "the window got no first frame")
-        return (mapped - self.log.exec_time) / 1e6, (frame.end - self.log.exec_time) / 1e6, objects, window
-
-    def span(self, mark, kind, settle=None):
-        """The busy stretches from an input's arrival up to and with the next frame, or for
-        `settle` seconds where the input opens or closes a window, whose frames may be several.
-
-        The thread that reads the input may note its arrival a little after the main thread
-        woke for it, so the stretch under way at the arrival counts too, unless it began before
-        the input was sent (`mark`)."""
-        arrival = wait_for(lambda: self.log.read().first_input(kind, mark), 10, "the input did not arrive")
-        limit = arrival + int((settle or SPAN_LIMIT) * 1e9)
-
-        def related(stretch):
-            return stretch.start >= mark and stretch.end >= arrival and stretch.start <= limit
-
-        if settle:
-            wait_for(lambda: any(s.start > limit for s in self.log.read().stretches), 10 + settle,
-                     "the program stopped answering")
-            chosen = list(filter(related, self.log.stretches))
-        else:
-            deadline = time.monotonic() + SPAN_LIMIT
-            while (not any(related(s) and s.images > 0 for s in self.log.read().stretches)
-                   and time.monotonic() < deadline):
-                time.sleep(0.02)
-            chosen = []
-            for stretch in filter(related, self.log.stretches):
-                chosen.append(stretch)
-                if stretch.images > 0:
-                    break
-        if not chosen:
-            raise Fault("no busy stretch followed the input")
-        return chosen
-
-    def stretches_between(self, begin, end):
-        return [s for s in self.log.read().stretches if s.start >= begin and s.end <= end]
-
-    def wakeups(self, seconds):
-        """Context switches of all the program's threads in `seconds`, per second."""
-        before = _context_switches(self.process.pid)
-        time.sleep(seconds)
-        return (_context_switches(self.process.pid) - before) / seconds
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.output.close()
-
-
-def _context_switches(pid):
-    total = 0
-    task_folder = "/proc/%d/task" % pid
-    for task in os.listdir(task_folder):
-        try:
-            with open(os.path.join(task_folder, task, "status")) as f:
-                for line in f:
-                    if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                        total += int(line.split()[1])
-        except FileNotFoundError:
-            pass
-    return total
-
-
-def _sound_server_ticks():
-    """CPU clock ticks used so far by a running sound server, or None when none runs."""
-    total = None
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open("/proc/%s/stat" % pid) as f:
-                fields = f.read().rsplit(")", 1)
-            name = open("/proc/%s/comm" % pid).read().strip()
-        except OSError:
-            continue
-        if name in ("pulseaudio", "pipewire", "pipewire-pulse"):
-            values = fields[1].split()
-            total = (total or 0) + int(values[11]) + int(values[12])
-    return total
-
-
-# The game, played ---------------------------------------------------------------------------
-
 class Session:
+    """The game played and the bare window started in one X server, the figures gathered."""
+
     def __init__(self, args, folder, server):
         self.args = args
         self.folder = folder
@@ -434,7 +162,7 @@ class Session:
         self.key(self.window, "space")
         wait_for(board.shows_fresh_game, 10, "space on the title screen did not start a game")
         time.sleep(0.3)
-        server_before = _sound_server_ticks()
+        server_before = sound_server_ticks()
         self.results.wakeup("before first sound", run.wakeups(1.0), self._server_cpu(server_before, 1.0))
         presses = []
         self.desktop.xdotool("mousemove", *PARKED)
@@ -469,12 +197,12 @@ class Session:
             self.record("press", press)
         self.record("try end (finishing press)", presses[-1])
         time.sleep(1.0)
-        server_before = _sound_server_ticks()
+        server_before = sound_server_ticks()
         self.results.wakeup("1 s after last sound", run.wakeups(1.0), self._server_cpu(server_before, 1.0))
 
     @staticmethod
     def _server_cpu(before, seconds):
-        after = _sound_server_ticks()
+        after = sound_server_ticks()
         if before is None or after is None:
             return None
         return 100.0 * (after - before) / os.sysconf("SC_CLK_TCK") / seconds
