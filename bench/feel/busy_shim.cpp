@@ -4,6 +4,7 @@
 //
 // Lines appended to the file named by QUILLORY_FEEL_LOG, times in CLOCK_MONOTONIC ns:
 //   S <start> <end> <images put> <pixels put> <file syncs>   one busy stretch of the main thread
+//   L <time>                                                  the libraries loaded, before their initialisers
 //   M <time> <shared objects>                                 a window mapped, objects open then
 //   I <time> <kind>                                           a key (2) or button (4) press arrived
 //
@@ -91,6 +92,8 @@ __attribute__((constructor)) void Start()
     }
     // Start-up up to the first wait counts as one stretch.
     StretchStart = Now();
+    char line[64];
+    LogLine(line, snprintf(line, sizeof line, "L %llu\n", static_cast<unsigned long long>(StretchStart)));
 }
 
 // The real function behind a hook, looked up on its first call, when its library is there. A

@@ -107,8 +107,8 @@ class Session:
         run = Run(self.args.build, os.path.join(self.game_folder, "quillory"), [], self.game_folder, self.display,
                   self.args.audio)
         try:
-            mapped, frame, objects, window = run.window_shown(self.desktop, GAME_TITLE)
-            self.results.start("game", mapped, frame, objects)
+            *figures, window = run.window_shown(self.desktop, GAME_TITLE)
+            self.results.start("game", *figures)
             self.window = window
             self.window_size = self.desktop.geometry(window)[2:]
             time.sleep(0.3)
@@ -125,8 +125,8 @@ class Session:
         run = Run(self.args.build, os.path.join(self.args.build, "feel", "quillory_bare_window"),
                   [str(width), str(height)], folder, self.display, self.args.audio)
         try:
-            mapped, frame, objects, _ = run.window_shown(self.desktop, BARE_TITLE)
-            self.results.start("bare window", mapped, frame, objects)
+            *figures, _ = run.window_shown(self.desktop, BARE_TITLE)
+            self.results.start("bare window", *figures)
         finally:
             run.stop()
 

@@ -19,6 +19,7 @@ class Log:
         self._offset = 0
         self._rest = b""
         self.exec_time = None
+        self.loaded_time = None
         self.maps = []
         self.inputs = []
         self.stretches = []
@@ -39,6 +40,8 @@ class Log:
             kind, values = fields[0], [int(v) for v in fields[1:]]
             if kind == b"E":
                 self.exec_time = values[0]
+            elif kind == b"L":
+                self.loaded_time = values[0]
             elif kind == b"M":
                 self.maps.append(tuple(values))
             elif kind == b"I":

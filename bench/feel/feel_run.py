@@ -68,17 +68,20 @@ class Run:
         return True
 
     def window_shown(self, desktop, title):
-        """Waits for the window and its first frame; returns (ms to mapped, ms to first frame,
-        shared objects open when mapped, window)."""
+        """Waits for the window and its first frame; returns (ms to the libraries loaded, ms to
+        mapped, ms to first frame, shared objects open when mapped, window)."""
         def shown():
             self.alive()
             windows = desktop.windows(title)
-            return windows and self.log.read().maps and self.log.exec_time is not None and windows[0]
+            log = self.log.read()
+            return windows and log.maps and log.exec_time is not None and log.loaded_time is not None and windows[0]
 
         window = wait_for(shown, WINDOW_TIMEOUT, "the window '%s' did not show" % title)
         mapped, objects = self.log.maps[0]
         frame = wait_for(lambda: self.log.read().first_paint(mapped), 10, "the window got no first frame")
-        return (mapped - self.log.exec_time) / 1e6, (frame.end - self.log.exec_time) / 1e6, objects, window
+        start = self.log.exec_time
+        return ((self.log.loaded_time - start) / 1e6, (mapped - start) / 1e6, (frame.end - start) / 1e6, objects,
+                window)
 
     def span(self, mark, kind, settle=None):
         """The busy stretches from an input's arrival up to and with the next frame, or for

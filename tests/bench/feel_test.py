@@ -51,10 +51,10 @@ def check_report(report, table):
         if start is None:
             faults.append("no start of the %s" % program)
             continue
-        for figure in ("mapped", "first_frame", "objects"):
+        for figure in ("loaded", "mapped", "first_frame", "objects"):
             check_summary("%s %s" % (program, figure), start[figure], faults)
-        if start["first_frame"]["median"] < start["mapped"]["median"]:
-            faults.append("the %s painted before its window was mapped" % program)
+        if not start["loaded"]["median"] < start["mapped"]["median"] <= start["first_frame"]["median"]:
+            faults.append("the %s's start is out of order: loaded, mapped, first frame" % program)
         if not any(line.startswith(program + " ") for line in table):
             faults.append("the table has no row for the %s" % program)
     for moment in MOMENTS:
