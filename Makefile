@@ -47,9 +47,15 @@ soak: deps $(TEST_BUILD_DIR)/CMakeCache.txt
 	$(CMAKE) --build $(TEST_BUILD_DIR) --target quillory -j $(JOBS)
 	nice python3 tests/soak/soak.py --game $(TEST_BUILD_DIR)/quillory --events $(EVENTS) $(if $(SEED),--seed $(SEED))
 
+# The benchmarks of the game's parts, then the real game played in a private X server and timed
+# from inside: per kind of event, the median and longest busy stretch of its main thread, and
+# its start beside a bare Qt window's. FEEL_STARTS starts of each; AUDIO=driver for SDL.
+FEEL_STARTS ?= 8
+AUDIO       ?=
 bench: deps $(BUILD_DIR)/CMakeCache.txt
-	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory_bench
+	$(CMAKE) --build $(BUILD_DIR) -j $(JOBS) --target quillory_bench quillory_feel
 	./$(BUILD_DIR)/quillory_bench
+	python3 bench/feel/feel.py --build $(BUILD_DIR) --starts $(FEEL_STARTS) $(if $(AUDIO),--audio $(AUDIO))
 
 # A Debian package, in a release build of its own: $(PACKAGE_DIR)/quillory_<version>_<arch>.deb
 package: deps
