@@ -185,6 +185,25 @@ Copyright (C) 2026 Die Quillory-Entwickler</translation>
     </message>
 </context>
 <context>
+    <name>LaunchTexts</name>
+    <message>
+        <source>A game is in play.<byte value="xd"/>
+<byte value="xd"/>
+Leave it and play the pattern %1?</source>
+        <translation>Ein Spiel läuft gerade.<byte value="xd"/>
+<byte value="xd"/>
+Abbrechen und das Muster %1 spielen?</translation>
+    </message>
+    <message>
+        <source>Pattern Code</source>
+        <translation>Mustercode</translation>
+    </message>
+    <message>
+        <source>Quillory is running already but does not answer. Close it, then start the game again.</source>
+        <translation>Quillory läuft bereits, antwortet aber nicht. Beenden Sie es und starten Sie das Spiel dann erneut.</translation>
+    </message>
+</context>
+<context>
     <name>PatternCodeDialog</name>
     <message>
         <source>Pattern Code</source>
@@ -249,7 +268,7 @@ Copyright (C) 2026 Die Quillory-Entwickler</translation>
 <context>
     <name>StartupTexts</name>
     <message>
-        <source>Usage: quillory [--help | --version]
+        <source>Usage: quillory [--help | --version] [CODE | quillory:CODE]
 
 %1 is a puzzle game. Overlapping rectangles cover the middle of the board;
 remove them largest first by clicking spots no other rectangle covers.
@@ -260,7 +279,15 @@ Game &gt; Options &gt; Zoom (Ctrl++, Ctrl+-, Ctrl+0) enlarges the board.
 Options:
   -h, --help     print this text and exit
   -v, --version  print the version and exit
+  CODE, quillory:CODE
+                 start on the pattern of that code, also from a link;
+                 a code that does not read opens Game &gt; Pattern Code,
+                 which says why
 Other arguments are ignored. QT_QPA_PLATFORM chooses the window system.
+
+One game runs for each settings file: starting it again brings the running
+game to the front and hands it the code, which it plays after asking when
+a try is in play.
 
 Settings (the options and the window position, written when the game ends):
   %2
@@ -274,7 +301,7 @@ Sounds (Click.wav, Good.wav and Miss.wav, read at start):
 Help:
   %5
 </source>
-        <translation>Aufruf: quillory [--help | --version]
+        <translation>Aufruf: quillory [--help | --version] [CODE | quillory:CODE]
 
 %1 ist ein Denkspiel. Überlappende Rechtecke bedecken die Mitte des
 Spielfelds; sie werden vom größten an entfernt, mit einem Klick auf eine
@@ -287,7 +314,15 @@ vergrößert das Spielfeld.
 Optionen:
   -h, --help     diesen Text ausgeben und beenden
   -v, --version  die Version ausgeben und beenden
+  CODE, quillory:CODE
+                 mit dem Muster dieses Codes beginnen, auch über einen Link;
+                 ein Code, der sich nicht lesen lässt, öffnet
+                 Spiel &gt; Mustercode, das den Grund nennt
 Andere Argumente werden ignoriert. QT_QPA_PLATFORM wählt das Fenstersystem.
+
+Für jede Einstellungsdatei läuft ein Spiel: ein erneuter Start holt das
+laufende Spiel nach vorn und übergibt ihm den Code; läuft dort gerade ein
+Versuch, spielt es ihn erst nach einer Rückfrage.
 
 Einstellungen und Fensterposition (beim Spielende geschrieben):
   %2

@@ -185,6 +185,25 @@ Copyright (C) 2026 Los desarrolladores de Quillory</translation>
     </message>
 </context>
 <context>
+    <name>LaunchTexts</name>
+    <message>
+        <source>A game is in play.<byte value="xd"/>
+<byte value="xd"/>
+Leave it and play the pattern %1?</source>
+        <translation>Hay una partida en curso.<byte value="xd"/>
+<byte value="xd"/>
+¿Dejarla y jugar el patrón %1?</translation>
+    </message>
+    <message>
+        <source>Pattern Code</source>
+        <translation>Código del patrón</translation>
+    </message>
+    <message>
+        <source>Quillory is running already but does not answer. Close it, then start the game again.</source>
+        <translation>Quillory ya está en marcha pero no responde. Ciérrelo y vuelva a iniciar el juego.</translation>
+    </message>
+</context>
+<context>
     <name>PatternCodeDialog</name>
     <message>
         <source>Pattern Code</source>
@@ -249,7 +268,7 @@ Copyright (C) 2026 Los desarrolladores de Quillory</translation>
 <context>
     <name>StartupTexts</name>
     <message>
-        <source>Usage: quillory [--help | --version]
+        <source>Usage: quillory [--help | --version] [CODE | quillory:CODE]
 
 %1 is a puzzle game. Overlapping rectangles cover the middle of the board;
 remove them largest first by clicking spots no other rectangle covers.
@@ -260,7 +279,15 @@ Game &gt; Options &gt; Zoom (Ctrl++, Ctrl+-, Ctrl+0) enlarges the board.
 Options:
   -h, --help     print this text and exit
   -v, --version  print the version and exit
+  CODE, quillory:CODE
+                 start on the pattern of that code, also from a link;
+                 a code that does not read opens Game &gt; Pattern Code,
+                 which says why
 Other arguments are ignored. QT_QPA_PLATFORM chooses the window system.
+
+One game runs for each settings file: starting it again brings the running
+game to the front and hands it the code, which it plays after asking when
+a try is in play.
 
 Settings (the options and the window position, written when the game ends):
   %2
@@ -274,7 +301,7 @@ Sounds (Click.wav, Good.wav and Miss.wav, read at start):
 Help:
   %5
 </source>
-        <translation>Uso: quillory [--help | --version]
+        <translation>Uso: quillory [--help | --version] [CODE | quillory:CODE]
 
 %1 es un juego de lógica. Unos rectángulos superpuestos cubren el centro
 del tablero; quítelos del más grande al más pequeño haciendo clic en zonas
@@ -287,7 +314,15 @@ el tablero.
 Opciones:
   -h, --help     muestra este texto y sale
   -v, --version  muestra la versión y sale
+  CODE, quillory:CODE
+                 empieza con el patrón de ese código, también desde un
+                 enlace; un código que no se puede leer abre Juego &gt;
+                 Código del patrón, que explica por qué
 Los demás argumentos se ignoran. QT_QPA_PLATFORM elige el sistema de ventanas.
+
+Hay un solo juego por archivo de ajustes: iniciarlo de nuevo trae al frente
+el juego en curso y le pasa el código, que juega tras preguntar si hay un
+intento en curso.
 
 Ajustes (las opciones y la posición de la ventana, guardados al terminar):
   %2

@@ -185,6 +185,25 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
 </context>
 <context>
+    <name>LaunchTexts</name>
+    <message>
+        <source>A game is in play.<byte value="xd"/>
+<byte value="xd"/>
+Leave it and play the pattern %1?</source>
+        <translation>Une partie est en cours.<byte value="xd"/>
+<byte value="xd"/>
+L’abandonner et jouer le motif %1 ?</translation>
+    </message>
+    <message>
+        <source>Pattern Code</source>
+        <translation>Code du motif</translation>
+    </message>
+    <message>
+        <source>Quillory is running already but does not answer. Close it, then start the game again.</source>
+        <translation>Quillory est déjà lancé mais ne répond pas. Fermez-le, puis relancez le jeu.</translation>
+    </message>
+</context>
+<context>
     <name>PatternCodeDialog</name>
     <message>
         <source>Pattern Code</source>
@@ -249,7 +268,7 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
 <context>
     <name>StartupTexts</name>
     <message>
-        <source>Usage: quillory [--help | --version]
+        <source>Usage: quillory [--help | --version] [CODE | quillory:CODE]
 
 %1 is a puzzle game. Overlapping rectangles cover the middle of the board;
 remove them largest first by clicking spots no other rectangle covers.
@@ -260,7 +279,15 @@ Game &gt; Options &gt; Zoom (Ctrl++, Ctrl+-, Ctrl+0) enlarges the board.
 Options:
   -h, --help     print this text and exit
   -v, --version  print the version and exit
+  CODE, quillory:CODE
+                 start on the pattern of that code, also from a link;
+                 a code that does not read opens Game &gt; Pattern Code,
+                 which says why
 Other arguments are ignored. QT_QPA_PLATFORM chooses the window system.
+
+One game runs for each settings file: starting it again brings the running
+game to the front and hands it the code, which it plays after asking when
+a try is in play.
 
 Settings (the options and the window position, written when the game ends):
   %2
@@ -274,7 +301,7 @@ Sounds (Click.wav, Good.wav and Miss.wav, read at start):
 Help:
   %5
 </source>
-        <translation>Utilisation : quillory [--help | --version]
+        <translation>Utilisation : quillory [--help | --version] [CODE | quillory:CODE]
 
 %1 est un jeu de réflexion. Des rectangles qui se chevauchent couvrent le
 milieu du plateau ; retirez-les du plus grand au plus petit en cliquant sur
@@ -287,8 +314,16 @@ le plateau.
 Options :
   -h, --help     affiche ce texte et quitte
   -v, --version  affiche la version et quitte
+  CODE, quillory:CODE
+                 commence sur le motif de ce code, aussi depuis un lien ;
+                 un code illisible ouvre Partie &gt; Code du motif, qui
+                 en donne la raison
 Les autres arguments sont ignorés. QT_QPA_PLATFORM choisit le système de
 fenêtres.
+
+Un seul jeu tourne par fichier de réglages : le relancer amène le jeu en
+cours au premier plan et lui passe le code, qu’il joue après avoir demandé
+si un essai est en cours.
 
 Réglages (options et position de la fenêtre, écrits à la fin du jeu) :
   %2

@@ -2,7 +2,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
 
+#include "dialogs/PatternLink.h"
 #include "texts/DialogTexts.h"
 #include "ui_patterncodedialog.h"
 
@@ -55,10 +58,23 @@ TPatternCodeDialog::~TPatternCodeDialog() = default;
 
 std::optional<std::vector<TRect>> TPatternCodeDialog::Execute(const std::string& code)
 {
-    FUi->CodeEdit->setText(QString::fromStdString(code));
+    return Run(code, code, {});
+}
+
+std::optional<std::vector<TRect>> TPatternCodeDialog::Execute(const std::string& code, const std::string& given)
+{
+    return Run(code, given, PatternCodeReason(ReadPatternCode(given)));
+}
+
+std::optional<std::vector<TRect>> TPatternCodeDialog::Run(const std::string& code, const std::string& given,
+                                                      const std::string& reason)
+{
+    FBoardCode = code;
+    FUi->CopyButton->setEnabled(!code.empty());
+    FUi->CodeEdit->setText(QString::fromStdString(given));
     FUi->CodeEdit->selectAll();
     FUi->CodeEdit->setFocus(Qt::OtherFocusReason);
-    FUi->ReasonLabel->clear();
+    FUi->ReasonLabel->setText(QString::fromStdString(reason));
     FChosen.clear();
     if (exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -78,7 +94,12 @@ void TPatternCodeDialog::Play()
     accept();
 }
 
+// The code as text for the chat line it is pasted into, and as a link for whatever takes
+// links (text/uri-list), so that a friend's desktop can open it in the game.
 void TPatternCodeDialog::Copy()
 {
-    QGuiApplication::clipboard()->setText(FUi->CodeEdit->text().trimmed());
+    auto* data = new QMimeData;
+    data->setUrls({QUrl(QString::fromStdString(PatternLink(FBoardCode)))});
+    data->setText(QString::fromStdString(FBoardCode));
+    QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -1,5 +1,6 @@
 #include "startup/GameApplication.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QTimer>
 
 #include "desktop/DisplayCheck.h"
 #include "desktop/NativeWindowWatch.h"
@@ -19,7 +21,10 @@
 #include "process/WaylandLossHook.h"
 #include "startup/CommandLine.h"
 #include "startup/GameShutdown.h"
+#include "startup/SingleInstance.h"
+#include "storage/SettingsLocation.h"
 #include "texts/AppTexts.h"
+#include "texts/LaunchTexts.h"
 #include "texts/StartupTexts.h"
 #include "texts/Translations.h"
 #include "window/GameForm.h"
@@ -71,10 +76,30 @@ void TGameApplication::ShowException(const std::exception_ptr& error) const
 
 namespace {
 
-// The window and the dialog it asks through, for one run of the game.
-void PlayUntilClosed(TGameApplication& app)
+using namespace std::chrono_literals;
+
+// How long a start waits for the game that runs already: one that is still starting on a
+// busy machine answers within it; one that is hung or stopped does not, and the start ends.
+constexpr auto HandOverPatience = 10s;
+
+// Later starts find no game once the window is gone, however it went.
+class TListeningWhilePlaying {
+public:
+    explicit TListeningWhilePlaying(TSingleInstance& instance) : FInstance(instance) {}
+    ~TListeningWhilePlaying() { FInstance.StopListening(); }
+    TListeningWhilePlaying(const TListeningWhilePlaying&) = delete;
+    TListeningWhilePlaying& operator=(const TListeningWhilePlaying&) = delete;
+
+private:
+    TSingleInstance& FInstance;
+};
+
+// The window and the dialog it asks through, for one run of the game; `code` from the
+// command line is played once the window shows, and later starts' requests as they come.
+void PlayUntilClosed(TGameApplication& app, const TSettingsLocation& settings, TSingleInstance& instance,
+                     const std::optional<std::string>& code)
 {
-    TGameForm GameForm;
+    TGameForm GameForm(nullptr, ExecutableFolder(), settings);
     TValueDialog ValueDialog(&GameForm);
     TQtPrompter prompter(&GameForm, ValueDialog);
     GameForm.FPrompter = &prompter;
@@ -86,9 +111,36 @@ void PlayUntilClosed(TGameApplication& app)
     TWaylandLossHook lastWordsOnWayland([&GameForm] { GameForm.SaveSettings(); });
     TNativeWindowWatch watch([&GameForm] { return static_cast<uintptr_t>(GameForm.internalWinId()); },
                              [&GameForm] { CloseGameWindow(GameForm); });
+    const TListeningWhilePlaying listening(instance);
+    instance.OnRequest([&GameForm](const TLaunchRequest& request) {
+        GameForm.BringToFront();
+        if (request.Code) {
+            GameForm.PlayGivenCode(*request.Code);
+        }
+    });
     GameForm.show();
+    if (code) {
+        QTimer::singleShot(0, &GameForm, [&GameForm, given = *code] { GameForm.PlayGivenCode(given); });
+    }
     app.exec();
     GameForm.FPrompter = nullptr;
+}
+
+// Whether this start is the game of its settings folder; when another is, the request goes
+// there and the status this start ends with comes back.
+std::optional<int> MeetRunningGame(TSingleInstance& instance, const std::optional<std::string>& code)
+{
+    switch (instance.Claim(TLaunchRequest{code}, HandOverPatience)) {
+    case TStartRole::srPlay:
+        return std::nullopt;
+    case TStartRole::srHandedOver:
+        return 0;
+    case TStartRole::srNoAnswer:
+        break;
+    }
+    std::fputs(ErrorLine(NoAnswerText()).c_str(), stderr);
+    ShowExceptionBox(NoAnswerText());
+    return 1;
 }
 
 // What the game says before its window system opens: the command line's answer, or why the
@@ -119,7 +171,8 @@ std::optional<int> AnswerBeforeStart(TCommand command, std::optional<TWindowSyst
 int RunGame(int argc, char** argv)
 {
     const TCommand command = ParseCommandLine(argc, argv);
-    // The game takes no arguments, and Qt's own (-reverse, -platform, ...) must not change it.
+    const std::optional<std::string> code = PatternCodeArgument(argc, argv);
+    // Qt's own arguments (-reverse, -platform, ...) must not change the game.
     char programName[] = "quillory";
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
@@ -145,7 +198,12 @@ int RunGame(int argc, char** argv)
         // Only now: the check's connection kept an X server with no other client from
         // resetting while Qt opened its own.
         windowSystem->Release();
-        PlayUntilClosed(*app);
+        const TSettingsLocation settings = ChooseSettingsLocation(ExecutableFolder());
+        TSingleInstance instance(InstancePlaceIn(GameRuntimeFolder(), settings.Folder));
+        if (const std::optional<int> status = MeetRunningGame(instance, code)) {
+            return *status;
+        }
+        PlayUntilClosed(*app, settings, instance, code);
     } catch (...) {
         if (app) {
             app->ShowException(std::current_exception());

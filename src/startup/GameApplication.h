@@ -29,8 +29,11 @@ public:
 };
 
 // The program: --help and --version answer on standard output without a display; with no
-// reachable display one line on standard error and 1. Otherwise builds the main window and
-// the value dialog and runs the event loop until the window closes, also when a
-// termination signal or the window system ends the game. An exception escaping start-up or
-// the loop is shown and 0 is returned all the same.
+// reachable display one line on standard error and 1. When a game already runs on the same
+// settings folder, hands it the code or link given and returns 0, or, when that game does
+// not answer in time, says so on standard error and in a box and returns 1. Otherwise
+// builds the main window and the value dialog, plays the code given, and runs the event
+// loop until the window closes, also when a termination signal or the window system ends
+// the game. An exception escaping start-up or the loop is shown and 0 is returned all the
+// same.
 int RunGame(int argc, char** argv);

@@ -18,7 +18,7 @@ std::string HelpText(const std::string& settingsPath, const std::string& markerN
 {
     return QCoreApplication::translate(
                "StartupTexts",
-               "Usage: quillory [--help | --version]\n"
+               "Usage: quillory [--help | --version] [CODE | quillory:CODE]\n"
                "\n"
                "%1 is a puzzle game. Overlapping rectangles cover the middle of the board;\n"
                "remove them largest first by clicking spots no other rectangle covers.\n"
@@ -29,7 +29,15 @@ std::string HelpText(const std::string& settingsPath, const std::string& markerN
                "Options:\n"
                "  -h, --help     print this text and exit\n"
                "  -v, --version  print the version and exit\n"
+               "  CODE, quillory:CODE\n"
+               "                 start on the pattern of that code, also from a link;\n"
+               "                 a code that does not read opens Game > Pattern Code,\n"
+               "                 which says why\n"
                "Other arguments are ignored. QT_QPA_PLATFORM chooses the window system.\n"
+               "\n"
+               "One game runs for each settings file: starting it again brings the running\n"
+               "game to the front and hands it the code, which it plays after asking when\n"
+               "a try is in play.\n"
                "\n"
                "Settings (the options and the window position, written when the game ends):\n"
                "  %2\n"

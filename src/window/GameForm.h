@@ -52,6 +52,12 @@ public:
     void SaveSettings();
     void ShowPatternCode();
     void ShowStatistics();
+    // A code handed to the game from outside (its command line, a link, a later start): played
+    // at once, after a question while a try is in play, or shown in the code dialog with why it
+    // is refused. Waits for open questions and menus to close first.
+    void PlayGivenCode(const std::string& text);
+    // Brings the window, and a question open in it, to the front.
+    void BringToFront();
     // The one place that says where the statistics file lives: beside the settings file.
     std::string StatisticsFilePath() const;
 

@@ -113,13 +113,14 @@ check_layout() {
   else
     report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop entry: $report"
     for line in "Name=Quillory" "Icon=$id" "Terminal=false" "Categories=Game;LogicGame;" "Type=Application" \
-      "StartupWMClass=Quillory"; do
+      "StartupWMClass=Quillory" "MimeType=x-scheme-handler/quillory;"; do
       grep -qxF "$line" "$entry" || fail "desktop entry lacks $line"
     done
     grep -q "^Comment=." "$entry" || fail "desktop entry has no comment"
     grep -q "^Keywords=.*;" "$entry" || fail "desktop entry has no keywords"
-    [ "$(exec_arguments "$entry")" = "$2" ] ||
-      fail "desktop entry runs [$(exec_arguments "$entry")], not [$2]"
+    # The link a desktop opens comes as the one argument after the game.
+    [ "$(exec_arguments "$entry")" = "$2"$'\n%u' ] ||
+      fail "desktop entry runs [$(exec_arguments "$entry")], not [$2 %u]"
   fi
 
   local metainfo="$prefix/share/metainfo/$id.metainfo.xml"

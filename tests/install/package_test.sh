@@ -110,7 +110,7 @@ dpkg --root="$root" --force-depends -i "$deb" >"$scratch/dpkg.log" 2>&1 ||
 [ "$(readlink "$root/usr/games/quillory")" = ../lib/quillory/quillory ] || fail "usr/games/quillory is not a relative link to the game"
 entry="$root/usr/share/applications/$id.desktop"
 report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop entry: $report"
-grep -qxF "Exec=quillory" "$entry" || fail "the desktop entry does not run the game by name: $(grep '^Exec=' "$entry")"
+grep -qxF "Exec=quillory %u" "$entry" || fail "the desktop entry does not run the game by name with its link: $(grep '^Exec=' "$entry")"
 report=$(zcat "$root/usr/share/man/man6/quillory.6.gz" | LC_ALL=C.UTF-8 groff -man -ww -z 2>&1) && [ -z "$report" ] ||
   fail "manual page: $report"
 copyright="$root/usr/share/doc/quillory/copyright"
