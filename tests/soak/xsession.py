@@ -9,6 +9,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 
 from framebuffer import Framebuffer
 
@@ -111,9 +112,14 @@ class Desktop:
         return False
 
     def set_clipboard(self, text):
-        # xclip stays behind to serve the text until another client takes the clipboard.
+        # xclip stays behind to serve the text until another client takes the clipboard. It
+        # may take the clipboard only after it has returned: on a busy machine a paste at once
+        # would still get the text before.
         subprocess.run(["xclip", "-selection", "clipboard", "-in"], input=text.encode(), env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+        deadline = time.monotonic() + 10
+        while self.clipboard() != text and time.monotonic() < deadline:
+            time.sleep(0.05)
 
     def clipboard(self):
         result = subprocess.run(["xclip", "-selection", "clipboard", "-out"], env=self.env,
