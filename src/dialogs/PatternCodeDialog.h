@@ -34,6 +34,7 @@ private:
 
     std::unique_ptr<Ui::PatternCodeDialog> FUi;
     std::vector<TRect> FChosen;
+    QSizePolicy FReasonPolicy; // the reason line's, as made
 };
 
 // Why a code was refused, as one plain sentence for the player.
