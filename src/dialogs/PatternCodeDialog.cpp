@@ -47,6 +47,7 @@ TPatternCodeDialog::TPatternCodeDialog(QWidget* parent)
     : QDialog(parent), FUi(std::make_unique<Ui::PatternCodeDialog>())
 {
     FUi->setupUi(this);
+    FReasonPolicy = FUi->ReasonLabel->sizePolicy();
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Room for the longest code with its dashes, in whatever font the box has.
     FUi->CodeEdit->setMinimumWidth(FUi->CodeEdit->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('W'))));
@@ -74,6 +75,9 @@ std::optional<std::vector<TRect>> TPatternCodeDialog::Run(const std::string& cod
     FUi->CodeEdit->setText(QString::fromStdString(given));
     FUi->CodeEdit->selectAll();
     FUi->CodeEdit->setFocus(Qt::OtherFocusReason);
+    // A label that held wrapped text goes on asking for a height by its width, and once
+    // emptied it asks for none: the box would open a line shorter than a new one does.
+    FUi->ReasonLabel->setSizePolicy(FReasonPolicy);
     FUi->ReasonLabel->setText(QString::fromStdString(reason));
     FChosen.clear();
     if (exec() != QDialog::Accepted) {

@@ -16,6 +16,9 @@ class PatternCodeDialog;
 // Shows the code of the pattern on the board and takes a code to play. Its controls, from
 // res/patterncodedialog.ui, carry the object names CodeEdit, ReasonLabel, PlayButton (the
 // default), CopyButton and CloseButton.
+//
+// Made once and shown again: each showing starts as a new dialog would, whatever the last one
+// left behind.
 class TPatternCodeDialog : public QDialog {
 public:
     explicit TPatternCodeDialog(QWidget* parent = nullptr);
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<Ui::PatternCodeDialog> FUi;
     std::vector<TRect> FChosen;
     std::string FBoardCode;
+    QSizePolicy FReasonPolicy; // the reason line's, as made
 };
 
 // Why a code was refused, as one plain sentence for the player.

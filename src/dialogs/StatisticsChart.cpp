@@ -25,8 +25,10 @@ const char* const TryLabels[TCountStatistics::TryColumns] = {"1", "2", "3", "4",
 
 } // namespace
 
-TStatisticsChart::TStatisticsChart(QWidget* parent) : QWidget(parent)
+TStatisticsChart::TStatisticsChart(QWidget* parent) : QWidget(parent), FFont(QStringLiteral("Arial"))
 {
+    FFont.setPixelSize(14);
+    FFont.setBold(true);
     setFixedSize(ChartWidth, ChartHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -64,10 +66,7 @@ void TStatisticsChart::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Colour(clFieldGreen));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(FFont);
     for (int32_t column = 0; column < TCountStatistics::TryColumns; ++column) {
         const QRect space = ColumnRect(column);
         const QRect bar = BarRect(column);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include <QFont>
 #include <QWidget>
 
 #include "game/GameStatistics.h"
@@ -29,4 +30,6 @@ protected:
 
 private:
     TColumns FColumns{};
+    // The figures' and tries' font, made once: paints come at every exposure.
+    QFont FFont;
 };

@@ -38,9 +38,9 @@ QString SolvedText(const TCountStatistics& figures)
 
 } // namespace
 
-TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics, TPrompter* prompter,
-                                     std::function<void(int32_t count)> resetCount, bool playedBefore)
-    : QDialog(parent), FStatistics(statistics), FPrompter(prompter), FReset(std::move(resetCount)),
+TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics,
+                                     std::function<void(int32_t count)> resetCount)
+    : QDialog(parent), FStatistics(statistics), FReset(std::move(resetCount)),
       FUi(std::make_unique<Ui::StatisticsDialog>())
 {
     FUi->setupUi(this);
@@ -49,7 +49,6 @@ TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& sta
         FUi->CountBox->addItem(FromUtf8(StatisticsRectanglesText(count)), count);
     }
     FUi->NoteLabel->setText(FromUtf8(StatisticsPlayedBeforeText()));
-    FUi->NoteLabel->setVisible(playedBefore);
 
     connect(FUi->CountBox, &QComboBox::currentIndexChanged, this, [this] { Show(ShownCount()); });
     connect(FUi->ResetButton, &QPushButton::clicked, this, [this] { Reset(); });
@@ -57,12 +56,24 @@ TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& sta
 
 TStatisticsDialog::~TStatisticsDialog() = default;
 
-void TStatisticsDialog::Execute(int32_t count)
+void TStatisticsDialog::Execute(int32_t count, bool playedBefore, TPrompter* prompter)
+{
+    FPrompter = prompter;
+    Prepare(count, playedBefore);
+    exec();
+    FPrompter = nullptr;
+}
+
+void TStatisticsDialog::Prepare(int32_t count, bool playedBefore)
 {
     const int index = FUi->CountBox->findData(count);
     FUi->CountBox->setCurrentIndex(index >= 0 ? index : FUi->CountBox->findData(DefaultRectangleCount));
     Show(ShownCount());
-    exec();
+    FUi->NoteLabel->setVisible(playedBefore);
+    // Without a focused control the first one takes the focus as the dialog opens.
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+    }
 }
 
 int32_t TStatisticsDialog::ShownCount() const

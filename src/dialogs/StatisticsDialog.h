@@ -19,26 +19,32 @@ class TPrompter;
 // clears the count shown. Its controls, from res/statisticsdialog.ui, carry the object names
 // CountBox, PlayedValue, SolvedValue, CurrentStreakValue, BestStreakValue, StatisticsChart,
 // NoteLabel, ResetButton and CloseButton.
+//
+// Made once and shown again: each showing starts as a new dialog would, whatever the last one
+// left behind.
 class TStatisticsDialog : public QDialog {
 public:
-    // `prompter` asks before a reset (none: every reset counts as cancelled); `resetCount` then
-    // clears the figures of a count where they are kept, and `statistics` shows what came of
-    // it. `playedBefore` tells that the pattern on the board does not count.
-    TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics, TPrompter* prompter,
-                      std::function<void(int32_t count)> resetCount, bool playedBefore);
+    // `resetCount` clears the figures of a count where they are kept, and `statistics` shows
+    // what came of it.
+    TStatisticsDialog(QWidget* parent, const TGameStatistics& statistics,
+                      std::function<void(int32_t count)> resetCount);
     ~TStatisticsDialog() override;
 
-    // Shows the dialog modally with the figures of `count`.
-    void Execute(int32_t count);
+    // Shows the dialog modally with the figures of `count`; `playedBefore` tells that the
+    // pattern on the board does not count. `prompter` asks before a reset (none: every reset
+    // counts as cancelled).
+    void Execute(int32_t count, bool playedBefore, TPrompter* prompter);
 
     int32_t ShownCount() const;
 
 private:
+    // What a new dialog would show; whatever was chosen, typed or focused before goes.
+    void Prepare(int32_t count, bool playedBefore);
     void Show(int32_t count);
     void Reset();
 
     const TGameStatistics& FStatistics;
-    TPrompter* FPrompter;
+    TPrompter* FPrompter = nullptr;
     std::function<void(int32_t)> FReset;
     std::unique_ptr<Ui::StatisticsDialog> FUi;
 };

@@ -1,6 +1,6 @@
 #include "storage/StatisticsRecorder.h"
 
-#include <optional>
+#include <memory>
 #include <utility>
 
 TStatisticsRecorder::TStatisticsRecorder(TGameStatistics& view, TStatisticsStore store)
@@ -10,9 +10,7 @@ TStatisticsRecorder::TStatisticsRecorder(TGameStatistics& view, TStatisticsStore
 
 TStatisticsRecorder::~TStatisticsRecorder()
 {
-    if (!FWaiting.empty()) {
-        Store({});
-    }
+    Finish();
 }
 
 void TStatisticsRecorder::PatternStarted(int32_t count, uint64_t key)
@@ -27,22 +25,66 @@ void TStatisticsRecorder::PatternCleared()
     PatternStarted(0, 0);
 }
 
-bool TStatisticsRecorder::TryEnded(int32_t tryNumber, int32_t misses)
+void TStatisticsRecorder::TryEnded(int32_t tryNumber, int32_t misses)
 {
-    FWaiting.push_back({FSerial, FCount, FKey, tryNumber, misses});
-    return Store({});
+    {
+        std::lock_guard lock(FWaitingLock);
+        FWaiting.push_back({FSerial, FCount, FKey, tryNumber, misses});
+    }
+    FFinished = false;
+    // Tries that end in quick succession share a write: the first job takes all that wait,
+    // and the next finds none left.
+    PostStore({});
 }
 
 bool TStatisticsRecorder::Reset(int32_t count)
 {
-    return Store([count](TGameStatistics& statistics) { statistics.Reset(count); });
+    bool reset = false;
+    PostStore([count](TGameStatistics& statistics) { statistics.Reset(count); },
+              [&reset](bool stored) { reset = stored; });
+    FWriter.Wait();
+    return reset;
 }
 
 void TStatisticsRecorder::Refresh()
 {
-    if (FWaiting.empty() || !Store({})) {
-        FStore.Load(FView);
+    auto stored = std::make_shared<std::optional<TStored>>();
+    auto loaded = std::make_shared<TGameStatistics>();
+    FWriter.Post(
+        [this, stored, loaded] {
+            *stored = Store({});
+            if (!*stored) {
+                FStore.Load(*loaded);
+            }
+        },
+        [this, stored, loaded] {
+            if (*stored) {
+                Show(**stored);
+            } else {
+                FView = *loaded;
+            }
+        });
+    FWriter.Wait();
+}
+
+bool TStatisticsRecorder::WaitForWrites(std::optional<std::chrono::milliseconds> limit)
+{
+    return FWriter.Wait(limit);
+}
+
+bool TStatisticsRecorder::Finish()
+{
+    // Once is enough: a stuck lock is not waited out twice on the way out.
+    if (!FFinished) {
+        FFinished = true;
+        PostStore({});
     }
+    return FWriter.Wait(FinishLimit());
+}
+
+std::chrono::milliseconds TStatisticsRecorder::FinishLimit() const
+{
+    return 2 * FStore.Patience() + std::chrono::milliseconds(1000);
 }
 
 bool TStatisticsRecorder::PlayedBefore() const
@@ -56,23 +98,61 @@ bool TStatisticsRecorder::PlayedBefore() const
     return FView.Patterns(FCount).Contains(FKey);
 }
 
-bool TStatisticsRecorder::Store(const std::function<void(TGameStatistics&)>& more)
+size_t TStatisticsRecorder::WaitingTries() const
 {
+    std::lock_guard lock(FWaitingLock);
+    return FWaiting.size();
+}
+
+void TStatisticsRecorder::PostStore(std::function<void(TGameStatistics&)> more, std::function<void(bool stored)> done)
+{
+    auto stored = std::make_shared<std::optional<TStored>>();
+    FWriter.Post([this, stored, more = std::move(more)] { *stored = Store(more); },
+                 [this, stored, done = std::move(done)] {
+                     if (*stored) {
+                         Show(**stored);
+                     }
+                     if (done) {
+                         done(stored->has_value());
+                     }
+                 });
+}
+
+std::optional<TStatisticsRecorder::TStored>
+TStatisticsRecorder::Store(const std::function<void(TGameStatistics&)>& more)
+{
+    std::vector<TEndedTry> tries;
+    {
+        std::lock_guard lock(FWaitingLock);
+        tries = FWaiting;
+    }
+    if (tries.empty() && !more) {
+        return std::nullopt;
+    }
     // The progress moves on only with a file that was written.
-    TPatternProgress progress = FProgress;
-    std::optional<TGameStatistics> stored = FStore.Update([&](TGameStatistics& statistics) {
-        for (const TEndedTry& ended : FWaiting) {
+    TPatternProgress progress = FStoredProgress;
+    std::optional<TGameStatistics> written = FStore.Update([&](TGameStatistics& statistics) {
+        for (const TEndedTry& ended : tries) {
             statistics.TryEnded(ended, progress);
         }
         if (more) {
             more(statistics);
         }
     });
-    if (!stored) {
-        return false;
+    if (!written) {
+        return std::nullopt;
     }
-    FView = std::move(*stored);
-    FProgress = progress;
-    FWaiting.clear();
-    return true;
+    {
+        std::lock_guard lock(FWaitingLock);
+        // Only those written: more may have ended meanwhile.
+        FWaiting.erase(FWaiting.begin(), FWaiting.begin() + static_cast<std::ptrdiff_t>(tries.size()));
+    }
+    FStoredProgress = progress;
+    return TStored{std::move(*written), progress};
+}
+
+void TStatisticsRecorder::Show(const TStored& stored)
+{
+    FView = stored.Statistics;
+    FProgress = stored.Progress;
 }

@@ -28,6 +28,7 @@ public:
     }
 
     const std::string& FileName() const { return FFileName; }
+    std::chrono::milliseconds Patience() const { return FPatience; }
     // The file's name with ".lock" added, which nothing else in its folder is called.
     std::string LockFileName() const { return FFileName + ".lock"; }
 

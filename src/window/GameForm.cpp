@@ -372,4 +372,5 @@ void TGameForm::SaveSettings()
         std::replace_if(error.begin(), error.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         std::fputs(ErrorLine(error).c_str(), stderr);
     }
+    FStatisticsRecorder.Finish();
 }

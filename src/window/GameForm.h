@@ -23,6 +23,8 @@ class GameForm;
 }
 class QAction;
 class TGameBox;
+class TPatternCodeDialog;
+class TStatisticsDialog;
 class TZoomControl;
 
 // The main window: menus around the play field, the sprite sheet it lends to the board,
@@ -49,6 +51,9 @@ public:
     void ChangeOption(int kind);
     void ShowInfo(int kind);
     void LoadSettings();
+    // Writes the options, and waits for the statistics on their way to the file (see
+    // TStatisticsRecorder::Finish): every way the game ends comes here, also those that run
+    // no destructor.
     void SaveSettings();
     void ShowPatternCode();
     void ShowStatistics();
@@ -84,12 +89,18 @@ public:
     // Takes each ended try to the statistics file; made after the settings location, which
     // says where that file is.
     TStatisticsRecorder FStatisticsRecorder{FStatistics, TStatisticsStore(StatisticsFilePath())};
+    // Made when first shown and kept, as the window's children.
+    TPatternCodeDialog* FPatternCodeDialog = nullptr;
+    TStatisticsDialog* FStatisticsDialog = nullptr;
+    TPatternCodeDialog& PatternCodeDialog();
     // The zoom menu and keys; the level lives in the play field.
     std::unique_ptr<TZoomControl> FZoom;
 
 protected:
     void FormKeyDown(uint16_t key);
     void keyPressEvent(QKeyEvent* event) override;
+    // The game ends: the tries on their way to the statistics file are waited for.
+    void closeEvent(QCloseEvent* event) override;
     // The window is the only thing that takes the keyboard, so Tab moves no focus: it is a
     // key like any other.
     bool focusNextPrevChild(bool next) override;

@@ -35,8 +35,7 @@ void TGameForm::PlayGivenCode(const std::string& text)
     const std::string boardCode = PatternCode(FGameBox->FPattern->FRectangles);
     const TPatternCodeResult given = ReadPatternCode(text);
     if (given.Error != TPatternCodeError::pcNone) {
-        TPatternCodeDialog dialog(this);
-        if (const std::optional<std::vector<TRect>> pattern = dialog.Execute(boardCode, text)) {
+        if (const std::optional<std::vector<TRect>> pattern = PatternCodeDialog().Execute(boardCode, text)) {
             FGameBox->StartPattern(*pattern);
         }
         return;

@@ -1,6 +1,9 @@
 // The main window's pattern codes and statistics, kept apart from the commands that the
 // game has always had.
 #include "window/GameForm.h"
+
+#include <QCloseEvent>
+
 #include "dialogs/PatternCodeDialog.h"
 #include "dialogs/StatisticsDialog.h"
 #include "game/GameBox.h"
@@ -23,14 +26,29 @@ void TGameForm::PatternChanged(TObject* /*sender*/, const TPatternChange& change
 
 void TGameForm::TryEnded(TObject* /*sender*/, const TTryEnd& ended)
 {
-    // At once, so that a crash later loses no try.
+    // On its way to the file at once, so that a crash later loses no try; the press that ended
+    // it waits for no disk.
     FStatisticsRecorder.TryEnded(ended.TryNumber, ended.Misses);
+}
+
+void TGameForm::closeEvent(QCloseEvent* event)
+{
+    FStatisticsRecorder.Finish();
+    QMainWindow::closeEvent(event);
+}
+
+TPatternCodeDialog& TGameForm::PatternCodeDialog()
+{
+    if (FPatternCodeDialog == nullptr) {
+        FPatternCodeDialog = new TPatternCodeDialog(this);
+    }
+    return *FPatternCodeDialog;
 }
 
 void TGameForm::ShowPatternCode()
 {
-    TPatternCodeDialog dialog(this);
-    const std::optional<std::vector<TRect>> pattern = dialog.Execute(PatternCode(FGameBox->FPattern->FRectangles));
+    const std::optional<std::vector<TRect>> pattern =
+        PatternCodeDialog().Execute(PatternCode(FGameBox->FPattern->FRectangles));
     if (pattern) {
         FGameBox->StartPattern(*pattern);
     }
@@ -46,10 +64,12 @@ int32_t TGameForm::StatisticsCount() const
 
 void TGameForm::ShowStatistics()
 {
-    // Other copies of the game may have stored tries since this one last did.
+    // Other copies of the game may have stored tries since this one last did, and this one's
+    // own may still be on their way.
     FStatisticsRecorder.Refresh();
-    TStatisticsDialog dialog(this, FStatistics, FPrompter,
-                             [this](int32_t count) { FStatisticsRecorder.Reset(count); },
-                             FStatisticsRecorder.PlayedBefore());
-    dialog.Execute(StatisticsCount());
+    if (FStatisticsDialog == nullptr) {
+        FStatisticsDialog =
+            new TStatisticsDialog(this, FStatistics, [this](int32_t count) { FStatisticsRecorder.Reset(count); });
+    }
+    FStatisticsDialog->Execute(StatisticsCount(), FStatisticsRecorder.PlayedBefore(), FPrompter);
 }

@@ -2,10 +2,12 @@
 """The real game as a process: how it starts and how it ends.
 
 usage: lifecycle_test.py <quillory executable> <case>
-cases: command-line, no-display, signals, repeated-signals, window-system-lost, fresh-server
+cases: command-line, no-display, signals, repeated-signals, window-system-lost, fresh-server,
+       statistics-kept
 Exits 77 (skipped) when a case needs an X server and none can start here.
 """
 
+import fcntl
 import os
 import shutil
 import signal
@@ -37,6 +39,7 @@ class Game(LoggedProcess):
                 shutil.copytree(os.path.join(build, name), os.path.join(self.folder, name))
         self.exe = os.path.join(self.folder, "quillory")
         self.settings = os.path.join(self.folder, "Settings.ini")
+        self.statistics = os.path.join(self.folder, "Statistics.ini")
         self.log_path = os.path.join(work, "game.log")
         self.process = None
 
@@ -352,6 +355,80 @@ def case_window_system_lost(game, work):
     return 0
 
 
+def finish_a_try(game, server, window):
+    """Plays a new pattern of one rectangle to its end: the click on the board's middle."""
+    geometry = window_geometry(server, window)
+    board_y = geometry["Y"] + geometry["HEIGHT"] - 344
+    xdotool(server.display, "windowfocus", window)
+    xdotool(server.display, "key", "F2")
+    time.sleep(0.5)
+    xdotool(server.display, "mousemove", str(geometry["X"] + 224), str(board_y + 172), "click", "1")
+
+
+def holds_open(pid, path):
+    try:
+        names = os.listdir(f"/proc/{pid}/fd")
+    except OSError:
+        return False
+    for name in names:
+        try:
+            if os.readlink(f"/proc/{pid}/fd/{name}") == path:
+                return True
+        except OSError:
+            pass
+    return False
+
+
+def played_ones(game):
+    """The Played figure of one rectangle in the statistics file; 0 without one."""
+    if not os.path.exists(game.statistics):
+        return 0
+    with open(game.statistics, newline="") as stored:
+        section = stored.read().split("[1 Rectangles]\r\n", 1)
+    if len(section) < 2:
+        return 0
+    for line in section[1].split("\r\n"):
+        if line.startswith("Played="):
+            return int(line.removeprefix("Played="))
+    return 0
+
+
+def case_statistics_kept(game, work):
+    # A try that ends just before the game does: its write is under way, held up by another
+    # copy of the game that has the statistics file locked, when the end comes. The game
+    # waits for it, whichever way it ends.
+    endings = [
+        ("SIGTERM", lambda server, window: game.process.send_signal(signal.SIGTERM)),
+        ("the X server ends", lambda server, window: server.stop()),
+        ("the window is destroyed", lambda server, window: destroy_window(server.display, window)),
+    ]
+    lock_path = game.statistics + ".lock"
+    for what, end in endings:
+        server = x_server(work)
+        if server is None:
+            print("SKIPPED: Xvfb could not start here", file=sys.stderr)
+            return SKIPPED
+        try:
+            window = open_window(game, server, "1,-1,-1,-1")
+            with open(lock_path, "a") as lock:
+                fcntl.flock(lock, fcntl.LOCK_EX)
+                finish_a_try(game, server, window)
+                check(wait_until(lambda: holds_open(game.process.pid, lock_path)),
+                      f"{what}: the try's write did not begin: {game.output()}")
+                end(server, window)
+                # Well within the game's patience with a lock held by another copy.
+                time.sleep(0.3)
+                check(game.process.poll() is None, f"{what}: the game ended before its try was written")
+            status = game.wait()
+            check(status in (0, 1), f"{what}: exit status {status}: {game.output()}")
+            check(played_ones(game) == 1, f"{what}: the try is not in the statistics: {game.output()}")
+            os.remove(game.statistics)
+        finally:
+            game.stop()
+            server.stop()
+    return 0
+
+
 CASES = {
     "command-line": case_command_line,
     "no-display": case_no_display,
@@ -359,6 +436,7 @@ CASES = {
     "window-system-lost": case_window_system_lost,
     "fresh-server": case_fresh_server,
     "repeated-signals": case_repeated_signals,
+    "statistics-kept": case_statistics_kept,
 }
 
 

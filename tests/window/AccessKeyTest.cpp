@@ -98,7 +98,7 @@ protected:
             TPatternCodeDialog code(Form.get());
             Append(clashes, Clashes("PatternCodeDialog", ControlTexts(code)));
             const TGameStatistics statistics;
-            TStatisticsDialog figures(Form.get(), statistics, &Prompter, nullptr, false);
+            TStatisticsDialog figures(Form.get(), statistics, nullptr);
             Append(clashes, Clashes("StatisticsDialog", ControlTexts(figures)));
         }
         Form.reset();

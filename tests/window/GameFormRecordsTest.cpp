@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <thread>
 #include <variant>
 
 #include <QApplication>
@@ -19,10 +22,15 @@
 #include "game/GameColors.h"
 #include "game/GamePatternCode.h"
 #include "storage/StatisticsStore.h"
+#include "support/FileWatch.h"
 #include "support/ModalDriver.h"
+#include "support/Watchdog.h"
+#include "support/WriterHold.h"
 #include "texts/DialogTexts.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // One rectangle around the middle, solved by a press anywhere on it; `slot` 0 to 11 picks
 // one of the twelve such patterns, each a pattern of its own.
@@ -102,7 +110,14 @@ protected:
         return seen.noteShown;
     }
     std::string DialogPlayed() { return ShowDialog().played; }
+    // What the file holds once the window's writes are done.
     TCountStatistics Stored(int32_t count) const
+    {
+        Form->FStatisticsRecorder.WaitForWrites();
+        return StoredNow(count);
+    }
+    // What the file holds this moment.
+    TCountStatistics StoredNow(int32_t count) const
     {
         TGameStatistics statistics;
         TStatisticsStore(Folder.PathOf("Statistics.ini")).Load(statistics);
@@ -216,7 +231,7 @@ TEST_F(GameFormRecordsTest, EveryRefusalHasItsOwnSentence)
     EXPECT_EQ(PatternCodeReason({}), "");
 }
 
-TEST_F(GameFormRecordsTest, EveryEndedTryIsStoredAtOnceBesideTheSettings)
+TEST_F(GameFormRecordsTest, EveryEndedTryIsStoredBesideTheSettings)
 {
     EXPECT_EQ(Form->StatisticsFilePath(), Folder.PathOf("Statistics.ini"));
 
@@ -245,6 +260,83 @@ TEST_F(GameFormRecordsTest, EveryEndedTryIsStoredAtOnceBesideTheSettings)
     Box().StartPattern(SingleAt(2));
     PlaySingleTry(false);
     EXPECT_EQ(Stored(1), (TCountStatistics{3, {2, 1, 0, 0, 0}, 1, 1}));
+}
+
+// The press that ends a try must not wait for the lock and the disk: the file is written
+// aside, and the window learns of it from its event loop.
+TEST_F(GameFormRecordsTest, TheFinishingPressOpensNoFileAndTheTryFollowsShortlyAfter)
+{
+    TWatchdog watchdog("the finishing press");
+    Box().StartPattern(Single);
+    TFileWatch file(Folder.Folder(), "Statistics.ini");
+    TFileWatch lock(Folder.Folder(), "Statistics.ini.lock");
+    {
+        // Held, so that all the files opened meanwhile are the press's own.
+        TWriterHold hold(Form->FStatisticsRecorder.Writer());
+        PlaySingleTry(false);
+        EXPECT_EQ(file.Counts(), TFileWatch::TCounts{});
+        EXPECT_EQ(lock.Counts(), TFileWatch::TCounts{});
+    }
+    while (StoredNow(1).Played == 0) {
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(StoredNow(1), (TCountStatistics{1, {1, 0, 0, 0, 0}, 1, 1}));
+    EXPECT_EQ(file.Counts().Replaced, 1);
+    while (Form->FStatistics.For(1).Played == 0) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(Form->FStatistics.For(1), StoredNow(1));
+}
+
+// However the game ends, a try that ended just before is in the file: each way out waits for
+// the write under way (here, a writer that a slow disk holds up for a moment).
+TEST_F(GameFormRecordsTest, EveryWayOutWaitsForTheTryOnItsWay)
+{
+    TWatchdog watchdog("the ways out");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the window closed (Exit, a termination signal)", [this] { Form->close(); }},
+        {"the options saved, as the exit hooks and the session's end do", [this] { Form->SaveSettings(); }},
+        {"the window destroyed", [this] { Form.reset(); }},
+    };
+    int32_t played = 0;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Box().StartPattern(SingleAt(played));
+        TWriterHold hold(Form->FStatisticsRecorder.Writer());
+        PlaySingleTry(false);
+        hold.LetGoAfter(100ms);
+        leave();
+        EXPECT_EQ(StoredNow(1).Played, ++played);
+    }
+}
+
+// The figures of the window's own tries are in the dialog, however far behind the writer is.
+TEST_F(GameFormRecordsTest, TheStatisticsDialogWaitsForTheTriesOnTheirWay)
+{
+    TWatchdog watchdog("the dialog after a try");
+    Box().StartPattern(Single);
+    TWriterHold hold(Form->FStatisticsRecorder.Writer());
+    PlaySingleTry(false);
+    hold.LetGoAfter(100ms);
+    EXPECT_EQ(DialogPlayed(), "1");
+}
+
+TEST_F(GameFormRecordsTest, EachDialogIsMadeOnceAndShownAgain)
+{
+    for (const char* item : {"Statistics_MenuItem", "PatternCode_MenuItem"}) {
+        std::array<QWidget*, 2> shown{};
+        for (QWidget*& seen : shown) {
+            WhenModalShown([&seen](QWidget& modal) {
+                seen = &modal;
+                Press(modal, "CloseButton");
+            });
+            Click(item);
+        }
+        EXPECT_NE(shown[0], nullptr) << item;
+        EXPECT_EQ(shown[0], shown[1]) << item;
+        EXPECT_EQ(shown[0]->parent(), Form.get()) << item;
+    }
 }
 
 // Playing a known code again and again must not pile up solved patterns and streaks; the
@@ -287,11 +379,15 @@ TEST_F(GameFormRecordsTest, TwoCopiesOnOneFileAddUp)
     otherBox.StartPattern(SingleAt(1));
     PlaySingleTry(false);
     otherBox.PressAt(BoardCenterX, BoardCenterY);
+    // Turns: each copy's try is in the file before the other plays.
+    other->FStatisticsRecorder.WaitForWrites();
     Box().StartPattern(SingleAt(1)); // the other copy's pattern: played already
     PlaySingleTry(false);
+    Form->FStatisticsRecorder.WaitForWrites();
     otherBox.StartPattern(SingleAt(3));
     otherBox.ShowAnswer();
     otherBox.PressAt(BoardCenterX, BoardCenterY);
+    other->FStatisticsRecorder.WaitForWrites();
     EXPECT_EQ(Stored(1), (TCountStatistics{3, {2, 0, 0, 0, 0}, 0, 2}));
     EXPECT_EQ(DialogPlayed(), "3") << "the dialog reads what other copies stored";
 
@@ -314,11 +410,13 @@ TEST_F(GameFormRecordsTest, AFailedWriteIsToldOnStderrAndPlayGoesOn)
     Box().StartPattern(Single);
     testing::internal::CaptureStderr();
     PlaySingleTry(false);
+    Form->FStatisticsRecorder.WaitForWrites();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find(Form->StatisticsFilePath()), std::string::npos) << said;
     EXPECT_TRUE(Prompter.Messages.empty());
     Box().PressAt(BoardCenterX, BoardCenterY);
     EXPECT_EQ(State(), gsNewGame);
+    EXPECT_EQ(Form->FStatisticsRecorder.WaitingTries(), 1u);
 
     // The try waited, and goes to the file with the next one once it can.
     std::filesystem::remove(Folder.Native("Statistics.ini"));
