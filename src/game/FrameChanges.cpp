@@ -15,9 +15,14 @@ TRuns ChangedRuns(const QImage& last, const QImage& frame, int top, int bottom)
     const int tiles = (width + TFrameChanges::TileSize - 1) / TFrameChanges::TileSize;
     const int bytesPerPixel = frame.depth() / 8;
     std::vector<bool> changed(static_cast<size_t>(tiles), false);
+    const size_t rowBytes = static_cast<size_t>(width) * bytesPerPixel;
     for (int y = top; y < bottom; ++y) {
         const uchar* was = last.constScanLine(y);
         const uchar* is = frame.constScanLine(y);
+        // Most rows of a frame are as they were: one comparison settles them.
+        if (std::memcmp(was, is, rowBytes) == 0) {
+            continue;
+        }
         for (int t = 0; t < tiles; ++t) {
             if (changed[static_cast<size_t>(t)]) {
                 continue;
