@@ -62,7 +62,8 @@ BENCHMARK(BM_ZoomedCopy)
     ->Args({1, 100})->Args({2, 100})->Args({4, 100})->Args({2, 125})->Args({4, 175})
     ->Unit(benchmark::kMicrosecond);
 
-// The play field's whole repaint through the window system's backing store, at a zoom.
+// The play field's whole repaint, at once, through the window system's backing store, at a
+// zoom: what a state change costs.
 static void BM_ZoomedRepaint(benchmark::State& state)
 {
     EnsureApplication();
@@ -75,7 +76,7 @@ static void BM_ZoomedRepaint(benchmark::State& state)
     }
     box.SetState(gsNewGame);
     for (auto _ : state) {
-        box.Repaint();
+        box.repaint();
     }
 }
 BENCHMARK(BM_ZoomedRepaint)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);

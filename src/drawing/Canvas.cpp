@@ -62,11 +62,6 @@ int32_t CornerInset(int64_t k, double rx, double ry)
     return std::max(0, static_cast<int32_t>(std::ceil(rx - dx - 0.5)));
 }
 
-QRgb* Row(QImage& image, int y)
-{
-    return reinterpret_cast<QRgb*>(image.scanLine(y));
-}
-
 const QRgb* ConstRow(const QImage& image, int y)
 {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -75,6 +70,43 @@ const QRgb* ConstRow(const QImage& image, int y)
 } // namespace
 
 TCanvas::TCanvas(QImage* image) : FImage(image) {}
+
+void TCanvas::BeginFrame()
+{
+    if (FFrameDepth++ == 0 && IsDrawable()) {
+        FFramePainter = std::make_unique<QPainter>(FImage);
+    }
+}
+
+void TCanvas::EndFrame()
+{
+    if (--FFrameDepth == 0) {
+        FFramePainter.reset();
+    }
+}
+
+template <class Steps>
+void TCanvas::WithPainter(Steps&& steps)
+{
+    if (FFramePainter) {
+        steps(*FFramePainter);
+        return;
+    }
+    QPainter painter(FImage);
+    steps(painter);
+}
+
+QRgb* TCanvas::WritableRow(int y)
+{
+    // A picture that shares its pixels gets a copy of its own at the first write, and the
+    // frame's painter would go on painting the old pixels: it moves to the copy.
+    if (FFramePainter && !FImage->isDetached()) {
+        FFramePainter->end();
+        FImage->detach();
+        FFramePainter->begin(FImage);
+    }
+    return reinterpret_cast<QRgb*>(FImage->scanLine(y));
+}
 
 int TCanvas::Width() const
 {
@@ -107,8 +139,7 @@ void TCanvas::Fill(const TRect& rect, TColor color)
     if (IsEmpty(r)) {
         return;
     }
-    QPainter p(FImage);
-    p.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(color));
+    WithPainter([&](QPainter& p) { p.fillRect(QRect(r.left, r.top, r.Width(), r.Height()), ToQColor(color)); });
 }
 
 void TCanvas::FillRect(const TRect& rect)
@@ -145,28 +176,28 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
         return CornerInset(std::min(j, h - 1 - j), rx, ry);
     };
 
-    QPainter p(FImage);
     const QColor pen = ToQColor(Pen.Color);
     const QColor brush = ToQColor(Brush.Color);
-    auto span = [&](int64_t y, int64_t left, int64_t right, const QColor& color) {
-        const int64_t l = std::max<int64_t>(left, 0);
-        const int64_t rr = std::min<int64_t>(right, Width());
-        if (l < rr) {
-            p.fillRect(QRect(static_cast<int>(l), static_cast<int>(y), static_cast<int>(rr - l), 1), color);
-        }
-    };
-
     const int64_t first = std::max<int64_t>(0, -static_cast<int64_t>(y1));
     const int64_t last = std::min<int64_t>(h, static_cast<int64_t>(Height()) - y1);
-    for (int64_t j = first; j < last; ++j) {
-        const int64_t y = y1 + j;
-        const int64_t own = inset(j);
-        span(y, x1 + own, x1 + w - own, pen);
-        const int64_t inner = std::max({own + 1, inset(j - 1), inset(j + 1)});
-        if (inner < w - inner) {
-            span(y, x1 + inner, x1 + w - inner, brush);
+    WithPainter([&](QPainter& p) {
+        auto span = [&](int64_t y, int64_t left, int64_t right, const QColor& color) {
+            const int64_t l = std::max<int64_t>(left, 0);
+            const int64_t rr = std::min<int64_t>(right, Width());
+            if (l < rr) {
+                p.fillRect(QRect(static_cast<int>(l), static_cast<int>(y), static_cast<int>(rr - l), 1), color);
+            }
+        };
+        for (int64_t j = first; j < last; ++j) {
+            const int64_t y = y1 + j;
+            const int64_t own = inset(j);
+            span(y, x1 + own, x1 + w - own, pen);
+            const int64_t inner = std::max({own + 1, inset(j - 1), inset(j + 1)});
+            if (inner < w - inner) {
+                span(y, x1 + inner, x1 + w - inner, brush);
+            }
         }
-    }
+    });
 }
 
 const QFont& TCanvas::CurrentFont() const
@@ -222,11 +253,15 @@ void TCanvas::WriteText(int x, int y, const std::string& text, const TRect& clip
             int64_t{cell.right} + margin, int64_t{cell.bottom} + margin))) {
         return;
     }
-    QPainter p(FImage);
-    p.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
-    p.setFont(font);
-    p.setPen(ToQColor(Font.Color));
-    p.drawText(x, y + metrics.ascent(), s);
+    WithPainter([&](QPainter& p) {
+        // A frame's painter goes on to other calls: they must find it as it was.
+        p.save();
+        p.setClipRect(QRect(clip.left, clip.top, clip.Width(), clip.Height()));
+        p.setFont(font);
+        p.setPen(ToQColor(Font.Color));
+        p.drawText(x, y + metrics.ascent(), s);
+        p.restore();
+    });
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
@@ -266,7 +301,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
             continue;
         }
         const QRgb* in = ConstRow(from, static_cast<int>(sy));
-        QRgb* out = Row(*FImage, static_cast<int>(y));
+        QRgb* out = WritableRow(static_cast<int>(y));
         for (int64_t x = area.left; x < area.right; ++x) {
             // Same widths, the common case, need no division per pixel.
             const int64_t sx = src.left + (sw == dw ? x - dest.left : (x - dest.left) * sw / dw);
@@ -288,7 +323,7 @@ void TCanvas::Draw(int32_t x, int32_t y, const QImage& picture)
     const TRect area = Clipped(Cell(x, y, pic.width(), pic.height()));
     for (int32_t cy = area.top; cy < area.bottom; ++cy) {
         const QRgb* in = ConstRow(pic, cy - y);
-        QRgb* out = Row(*FImage, cy);
+        QRgb* out = WritableRow(cy);
         for (int32_t cx = area.left; cx < area.right; ++cx) {
             const QRgb c = in[cx - x];
             if (qAlpha(c) != 0) {

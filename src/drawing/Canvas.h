@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include "base/Color.h"
 #include "base/Types.h"
@@ -71,6 +73,16 @@ public:
     TColor Pixel(int x, int y) const;
 
 private:
+    friend class TCanvasFrame;
+
+    // While a frame is open every drawing call shares its painter.
+    void BeginFrame();
+    void EndFrame();
+    template <class Steps>
+    void WithPainter(Steps&& steps);
+    // Pixels about to be written directly; the frame's painter must go on seeing them.
+    QRgb* WritableRow(int y);
+
     bool IsDrawable() const;
     TRect Clipped(const TRect& rect) const;
     void Fill(const TRect& rect, TColor color);
@@ -78,6 +90,8 @@ private:
     const QFont& CurrentFont() const;
 
     QImage* FImage;
+    std::unique_ptr<QPainter> FFramePainter;
+    int FFrameDepth = 0;
 
     // The Qt font is rebuilt only when the font settings change.
     mutable QFont FQtFont;

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRegion>
 #include <QSize>
 
 #include "base/Types.h"
@@ -28,6 +29,15 @@ public:
     // whatever device the painter paints on; what of the field the board leaves uncovered
     // gets `margin`.
     void Paint(QPainter& painter, const QImage& board, const QColor& margin) const;
+    // The same for `area` of the field only, in its logical pixels (a paint event's region):
+    // each board pixel there is drawn whole and exactly as the whole field's painting draws
+    // it, and nothing of the board elsewhere is touched.
+    void Paint(QPainter& painter, const QImage& board, const QColor& margin, const QRegion& area) const;
+
+    // The part of the field, in its logical pixels, that holds every device pixel of the
+    // board pixels in `board`; `fieldOrigin` as for BoardPoint. What a change of those board
+    // pixels asks the window system to paint again.
+    QRegion FieldArea(const QRegion& board, const QPointF& fieldOrigin) const;
 
     // The board pixel under `position`, in the field's logical coordinates, as Paint draws
     // it on the screen; `fieldOrigin` is where the field sits in its window, in logical

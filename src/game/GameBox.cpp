@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
+#include "drawing/CanvasFrame.h"
 #include "game/CountedPatterns.h"
 
 namespace {
@@ -98,6 +100,7 @@ void TGameBox::ChangeState(TGameState state, const std::vector<TRect>* given)
         return;
     }
     FDirty = true;
+    FWholeField = true;
     Tick(this);
     NotifyChange();
     ReportPlay();
@@ -191,20 +194,35 @@ void TGameBox::Tick(TObject* /*sender*/)
         return;
     }
     if (FState == gsTitle) {
+        const TCanvasFrame frame(FScreen->FBitmap->Canvas());
         FTitle->Draw(FScreen->FBitmap->Canvas(), *FScreen->FImages);
     } else {
         PaintBoard();
     }
-    Repaint();
+    ShowChanges();
 }
 
 void TGameBox::PaintBoard()
 {
     TCanvas& canvas = FScreen->FBitmap->Canvas();
     const TImageList& images = *FScreen->FImages;
+    const TCanvasFrame frame(canvas);
     FPattern->Draw(canvas, images);
     FPlayer->Draw(canvas, images);
     FClouds->Draw(canvas, images);
+}
+
+// Only what the new frame changed goes to the screen: at 4x the whole field is 1792 x 1376
+// pixels, a blink of the marker a few tiles of it.
+void TGameBox::ShowChanges()
+{
+    const QRegion changed = FShown.Take(FScreen->FBitmap->Image());
+    if (FWholeField) {
+        FWholeField = false;
+        Repaint(QRegion(rect()));
+    } else if (!changed.isEmpty()) {
+        Repaint(FView.FieldArea(changed, mapTo(window(), QPointF(0, 0))));
+    }
 }
 
 void TGameBox::PressAt(int32_t x, int32_t y)
@@ -290,16 +308,22 @@ void TGameBox::NotifyChange()
     OnChange(this);
 }
 
-void TGameBox::Repaint()
+// From the event loop rather than at once: the paint then comes after the tick instead of
+// inside it, and the window system gets only the area, not the whole field.
+void TGameBox::Repaint(const QRegion& area)
 {
-    repaint();
+    update(area);
 }
 
-// Runs inside a paint event only (Qt paints nowhere else), so Repaint asks for one at once.
-void TGameBox::Paint()
+void TGameBox::Paint(const QRegion& area)
 {
     QPainter painter(this);
-    FView.Paint(painter, FScreen->FBitmap->Image(), palette().color(QPalette::Window));
+    FView.Paint(painter, FScreen->FBitmap->Image(), palette().color(QPalette::Window), area);
+}
+
+void TGameBox::paintEvent(QPaintEvent* event)
+{
+    Paint(event->region());
     // The audio library and its dozens of dependencies load only once the board is on the
     // screen: loaded earlier they would hold the loader's lock and the disk while the window
     // is still being made.
@@ -307,11 +331,6 @@ void TGameBox::Paint()
         FSoundStarted = true;
         QTimer::singleShot(0, this, [this] { FSound->StartOutput(); });
     }
-}
-
-void TGameBox::paintEvent(QPaintEvent* /*event*/)
-{
-    Paint();
 }
 
 void TGameBox::MouseDown(Qt::MouseButton button, int32_t x, int32_t y)

@@ -8,6 +8,7 @@
 
 #include "base/NotifyEvent.h"
 #include "game/BoardView.h"
+#include "game/FrameChanges.h"
 #include "game/GameClouds.h"
 #include "game/GameEvents.h"
 #include "game/GamePattern.h"
@@ -20,8 +21,8 @@
 
 // The play field: owns every game object, runs the game's states and turns left-button
 // presses and releases and the Space and Enter keys into game actions. It paints into the
-// back buffer and copies that to the screen in one piece. The owner reaches the objects
-// and the events directly.
+// back buffer and has the window system copy to the screen what of it changed. The owner
+// reaches the objects and the events directly.
 class TGameBox : public QWidget, public TObject {
 public:
     explicit TGameBox(QWidget* owner = nullptr);
@@ -39,7 +40,9 @@ public:
     void Tick(TObject* sender);
     void NotifyChange();
 
-    virtual void Repaint();
+    // Asks the window system to paint `area` of the field (logical pixels) from the back
+    // buffer when the event loop next gets to it; asks from one tick add up.
+    virtual void Repaint(const QRegion& area);
 
     // Shows the board at a whole multiple of its size (kept in 1..4) and resizes the field
     // to hold it; the game itself goes on in board pixels.
@@ -68,7 +71,8 @@ public:
     TTryEndEvent OnTryEnded;
 
 protected:
-    virtual void Paint();
+    // Copies `area` of the back buffer's picture onto the field; inside paint events only.
+    virtual void Paint(const QRegion& area);
     virtual void MouseDown(Qt::MouseButton button, int32_t x, int32_t y);
     virtual void MouseUp(Qt::MouseButton button, int32_t x, int32_t y);
 
@@ -85,10 +89,15 @@ private:
     void PlayingPress(int32_t x, int32_t y);
     void FinishedPress(int32_t x, int32_t y);
     void PaintBoard();
+    void ShowChanges();
     void StopTimer() noexcept;
     void FitToScreen();
     TPoint BoardPoint(const QMouseEvent& event) const;
 
     TBoardView FView;
+    // The frame last handed to the screen, to find what the next one changed.
+    TFrameChanges FShown;
+    // A state change shows the whole field, whatever its picture has in common with the last.
+    bool FWholeField = false;
     bool FSoundStarted = false;
 };

@@ -195,3 +195,69 @@ TEST(BoardViewTest, AtAWholeRatioTheFieldIsExactlyTheZoomedBoard)
         }
     }
 }
+
+namespace {
+
+// The coded board with the board pixels of `changed` given other colours.
+QImage ChangedBoard(const QRegion& changed)
+{
+    QImage board = CodedBoard();
+    for (const QRect& r : changed) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                board.setPixel(x, y, board.pixel(x, y) ^ 0x00FFFF7Fu);
+            }
+        }
+    }
+    return board;
+}
+
+// Paints `board` over `field` as a paint event for `area` would: the painter clipped to it.
+void PaintArea(QImage& field, const TCase& c, const TBoardView& view, const QImage& board, const QRegion& area)
+{
+    QPainter painter(&field);
+    painter.translate(c.origin);
+    painter.setClipRegion(area);
+    view.Paint(painter, board, Margin, area);
+}
+
+} // namespace
+
+// A change of some board pixels repaints the field's area for them, and the field then looks
+// exactly as if it had been painted whole, however the screen scales.
+TEST(BoardViewTest, PaintingTheAreaOfAChangeLooksLikePaintingTheWholeField)
+{
+    QRegion changed;
+    for (const QRect& r : {QRect(0, 0, 1, 1), QRect(100, 50, 24, 24), QRect(440, 336, 8, 8), QRect(223, 171, 3, 5),
+             QRect(301, 7, 1, 200)}) {
+        changed += r;
+    }
+    const QImage after = ChangedBoard(changed);
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", zoom " << c.zoom << ", field at "
+                                        << c.origin.x() << "," << c.origin.y());
+        TPaintedField field(c);
+        const TPaintedField whole(c);
+        PaintArea(field.FImage, c, field.FView, after, field.FView.FieldArea(changed, c.origin));
+
+        QImage expected = whole.FImage;
+        PaintArea(expected, c, whole.FView, after, QRect(QPoint(0, 0), whole.FView.FieldSize()));
+        EXPECT_EQ(field.FImage, expected);
+    }
+}
+
+TEST(BoardViewTest, TheAreaOfAChangeIsTheZoomedBoardPixelsOnAWholeRatio)
+{
+    const QRegion changed = QRegion(10, 20, 8, 8) + QRegion(30, 20, 8, 16);
+    for (const double ratio : {1.0, 2.0}) {
+        for (int zoom = 1; zoom <= 4; ++zoom) {
+            SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", zoom " << zoom);
+            TBoardView view;
+            view.SetZoom(zoom);
+            view.SetDevicePixelRatio(ratio);
+            const QRegion expected = QRegion(10 * zoom, 20 * zoom, 8 * zoom, 8 * zoom)
+                + QRegion(30 * zoom, 20 * zoom, 8 * zoom, 16 * zoom);
+            EXPECT_TRUE(view.FieldArea(changed, QPointF(0, 23)).xored(expected).isEmpty());
+        }
+    }
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QRegion>
 
 #include "audio/SoundOutput.h"
 #include "base/Clock.h"
@@ -50,25 +51,28 @@ public:
     int FStops = 0;
 };
 
-// A box that counts how often it is asked to repaint and how often it really paints.
+// A box that counts how often it asks for a repaint, notes what it asked for, and counts
+// how often it really paints.
 class TWatchedBox : public TGameBox {
 public:
     using TGameBox::TGameBox;
 
-    void Repaint() override
+    void Repaint(const QRegion& area) override
     {
         ++FRepaints;
-        TGameBox::Repaint();
+        FAsked = area;
+        TGameBox::Repaint(area);
     }
 
     int FRepaints = 0;
+    QRegion FAsked;
     int FPaints = 0;
 
 protected:
-    void Paint() override
+    void Paint(const QRegion& area) override
     {
         ++FPaints;
-        TGameBox::Paint();
+        TGameBox::Paint(area);
     }
 };
 

@@ -163,9 +163,12 @@ TEST_F(GameBoxStateTableTest, EachStateAnswersEachInputAsTheTableSays)
         const bool changesState = c.outcome == TOutcome::StartsGame;
         EXPECT_EQ(after.state, changesState ? gsNewGame : c.state);
         EXPECT_EQ(after.changes - before.changes, changesState ? 1 : 0);
-        const bool repaints = changesState || c.outcome == TOutcome::PaintsPicture;
-        EXPECT_EQ(after.repaints - before.repaints, repaints ? 1 : 0);
-        if (repaints) {
+        // A tick paints the back buffer again but asks the screen for something only when
+        // the picture came out otherwise than the screen has it (here: the marker blinked).
+        const bool paints = changesState || c.outcome == TOutcome::PaintsPicture;
+        const bool looksNew = c.outcome == TOutcome::PaintsPicture && after.picture != before.picture;
+        EXPECT_EQ(after.repaints - before.repaints, changesState || looksNew ? 1 : 0);
+        if (paints) {
             EXPECT_EQ(after.picture, ExpectedPicture());
             EXPECT_NE(after.picture.pixelColor(0, 0), Untouched);
         } else if (c.input == TInput::Tick) {
@@ -339,14 +342,16 @@ TEST_F(GameBoxTest, ATickRepaintsOnlyWhatChanged)
         int32_t draw; // the marker's blink draw: 0 starts a blink
         bool repaints;
         int draws;
+        int32_t selected = -1; // the highlight at the tick
     };
     const Case cases[] = {
         {"in play, nothing changed", gsNewGame, false, 1, false, 1},
+        {"in play, the highlight moved", gsNewGame, true, 1, true, 1, 0},
         {"in play, the marker blinks", gsNewGame, false, 0, true, 1},
-        {"in play, something changed", gsNewGame, true, 1, true, 1},
+        {"in play, asked to paint the same picture", gsNewGame, true, 1, false, 1},
         {"finished, the marker blinks", gsFinished, false, 64, true, 1},
         {"title, nothing changed: the marker is not ticked", gsTitle, false, 0, false, 0},
-        {"title, something changed", gsTitle, true, 0, true, 0},
+        {"title, asked to paint the same picture", gsTitle, true, 0, false, 0},
         {"halted: the marker is not ticked", gsHalted, true, 0, false, 0},
     };
     for (const Case& c : cases) {
@@ -357,7 +362,12 @@ TEST_F(GameBoxTest, ATickRepaintsOnlyWhatChanged)
         } else if (c.state != gsNewGame) {
             FBox->SetState(c.state);
         }
+        // The screen gets the marker with its eyes open, whatever the ticks so far drew.
         FBox->FPlayer->FBlink = 0;
+        FBox->FDirty = true;
+        Script({1});
+        FBox->Tick(FBox->FTimer.get());
+        FBox->FPattern->FSelected = c.selected;
         FBox->FDirty = c.dirty;
         Script({c.draw});
         const int repaints = FBox->FRepaints;

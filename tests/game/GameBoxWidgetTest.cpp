@@ -128,7 +128,9 @@ TEST_F(GameBoxOnScreenTest, TheScreenShowsTheBackBufferAfterAPress)
     EXPECT_EQ(FBox->FPaints, paints) << "nothing reaches the screen before the tick";
     FBox->ShowAnswer();
     FBox->Tick(FBox->FTimer.get());
-    EXPECT_EQ(FBox->FPaints, paints + 1) << "the tick paints at once, not at the next paint request";
+    EXPECT_EQ(FBox->FPaints, paints) << "the tick asks for a paint; it does not paint inside itself";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FBox->FPaints, paints + 1) << "the event loop paints what the tick asked for, once";
 
     const QImage back = BackBuffer();
     EXPECT_EQ(back, ExpectedPicture());
@@ -194,6 +196,8 @@ TEST_F(GameBoxLiveTest, TheTimerPaintsWhatAPressChanged)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
     RandomSeed(4);
     box->SetState(gsNewGame);
+    // The new game's picture reaches the field first.
+    QCoreApplication::processEvents();
     const TPoint spot = OwnSpot(*box->FPattern, box->FPattern->ExpectedIndex());
     const int paints = box->FPaints;
     QTest::mousePress(box.get(), Qt::LeftButton, {}, At(spot));
@@ -260,6 +264,7 @@ TEST_F(GameBoxOnScreenTest, ZoomedTheFieldGrowsAndPressesFindTheirBoardPixel)
         EXPECT_EQ(*Selected(), CrossRects[0]);
 
         FBox->Tick(FBox->FTimer.get());
+        QCoreApplication::processEvents();
         const QImage screen = OnScreen();
         EXPECT_EQ(screen, BackBuffer().scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
         EXPECT_EQ(screen.size(), QSize(BoardWidth, BoardHeight) * zoom);
