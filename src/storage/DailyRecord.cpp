@@ -11,9 +11,14 @@ const TDailyResult* TDailyRecord::Find(std::chrono::year_month_day date) const
     return found != FDays.end() ? &found->second : nullptr;
 }
 
+bool TDailyRecord::CanHold(std::chrono::year_month_day date)
+{
+    return date.ok() && date.year() >= std::chrono::year(1) && date.year() <= std::chrono::year(9999);
+}
+
 bool TDailyRecord::Add(std::chrono::year_month_day date, TDailyResult result)
 {
-    if (!FDays.emplace(sys_days(date), result).second) {
+    if (!CanHold(date) || !FDays.emplace(sys_days(date), result).second) {
         return false;
     }
     while (FDays.size() > Capacity) {

@@ -30,8 +30,11 @@ public:
     const TDailyResult* Find(std::chrono::year_month_day date) const;
 
     // Counts `result` for `date` unless that day has one already; false then, and nothing
-    // changes: the first ended try of a day is its only counted one.
+    // changes: the first ended try of a day is its only counted one. A date that CanHold
+    // refuses is refused too.
     bool Add(std::chrono::year_month_day date, TDailyResult result);
+    // Valid dates of the years 1 to 9999, the ones the file can write.
+    static bool CanHold(std::chrono::year_month_day date);
 
     int32_t Played() const { return static_cast<int32_t>(FDays.size()); }
     int32_t SolvedFirst() const;

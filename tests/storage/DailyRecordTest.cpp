@@ -52,6 +52,14 @@ TEST(DailyRecordTest, ADayCountsOnceAtItsFirstResult)
     EXPECT_EQ(record.Find(D("2027-01-05")), nullptr);
     EXPECT_EQ(record.Played(), 1);
     EXPECT_EQ(record.SolvedFirst(), 0);
+
+    // Days the file could not write back are not taken at all.
+    const sys_days first = sys_days(D("0001-01-01"));
+    EXPECT_FALSE(record.Add(year_month_day(first - days(1)), {1, 0}));
+    EXPECT_FALSE(record.Add(year_month_day{year(10000), January, day(1)}, {1, 0}));
+    EXPECT_FALSE(record.Add(year_month_day{year(2027), February, day(30)}, {1, 0}));
+    EXPECT_TRUE(record.Add(year_month_day(first), {1, 0}));
+    EXPECT_EQ(record.Played(), 2);
 }
 
 // A try given up before it ended leaves the counted one at try 2: solved, yet not at the
