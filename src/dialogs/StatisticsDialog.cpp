@@ -53,6 +53,13 @@ TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& sta
 
     connect(FUi->CountBox, &QComboBox::currentIndexChanged, this, [this] { Show(ShownCount()); });
     connect(FUi->ResetButton, &QPushButton::clicked, this, [this] { Reset(); });
+    connect(FUi->Pages, &QTabWidget::currentChanged, this,
+            [this](int index) { FUi->ResetButton->setEnabled(index == 0); });
+}
+
+void TStatisticsDialog::AddPage(QWidget* page, const std::string& title)
+{
+    FUi->Pages->addTab(page, FromUtf8(title));
 }
 
 TStatisticsDialog::~TStatisticsDialog() = default;

@@ -18,7 +18,7 @@ class TPrompter;
 // needed, and a line when the pattern on the board does not count. Reset asks first and then
 // clears the count shown. Its controls, from res/statisticsdialog.ui, carry the object names
 // CountBox, PlayedValue, SolvedValue, CurrentStreakValue, BestStreakValue, StatisticsChart,
-// NoteLabel, ResetButton and CloseButton.
+// NoteLabel, ResetButton and CloseButton, the counts on the first tab of Pages.
 class TStatisticsDialog : public QDialog {
 public:
     // `prompter` asks before a reset (none: every reset counts as cancelled); `resetCount` then
@@ -32,6 +32,10 @@ public:
     void Execute(int32_t count);
 
     int32_t ShownCount() const;
+
+    // Adds `page` as a tab after the counts' one, which it then belongs to. Reset only ever
+    // clears a count, so it is offered on the counts' tab alone.
+    void AddPage(QWidget* page, const std::string& title);
 
 private:
     void Show(int32_t count);

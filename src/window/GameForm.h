@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "files/Paths.h"
 #include "game/GameEvents.h"
 #include "game/GameStatistics.h"
+#include "storage/DailyDate.h"
+#include "storage/DailyRecorder.h"
 #include "storage/SettingsFile.h"
 #include "storage/SettingsLocation.h"
 #include "storage/StatisticsRecorder.h"
@@ -23,6 +26,7 @@ class GameForm;
 }
 class QAction;
 class TGameBox;
+class TStatisticsDialog;
 class TZoomControl;
 
 // The main window: menus around the play field, the sprite sheet it lends to the board,
@@ -52,6 +56,8 @@ public:
     void SaveSettings();
     void ShowPatternCode();
     void ShowStatistics();
+    // Game > Pattern of the Day: the pattern of FToday's date (GameFormDaily.cpp).
+    void PlayDailyPattern();
     // The one place that says where the statistics file lives: beside the settings file.
     std::string StatisticsFilePath() const;
 
@@ -78,6 +84,11 @@ public:
     // Takes each ended try to the statistics file; made after the settings location, which
     // says where that file is.
     TStatisticsRecorder FStatisticsRecorder{FStatistics, TStatisticsStore(StatisticsFilePath())};
+    // The player's local date, asked for when the day's pattern or its page is wanted.
+    std::function<std::chrono::year_month_day()> FToday = LocalToday;
+    // The daily record as the file held it last, and what takes the day's tries there.
+    TDailyRecord FDaily;
+    TDailyRecorder FDailyRecorder{FDaily, TDailyStore(StatisticsFilePath())};
     // The zoom menu and keys; the level lives in the play field.
     std::unique_ptr<TZoomControl> FZoom;
 
@@ -101,6 +112,10 @@ private:
     void ApplyDefaults();
     void OpenHelp();
     int32_t StatisticsCount() const;
+    // The daily side of the play field's pattern and try events, and of the statistics.
+    void DailyPatternChanged();
+    void DailyTryEnded(const TTryEnd& ended);
+    void AddDailyPage(TStatisticsDialog& dialog);
 
     int Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon);
 };

@@ -19,12 +19,14 @@ void TGameForm::PatternChanged(TObject* /*sender*/, const TPatternChange& change
     } else {
         FStatisticsRecorder.PatternStarted(change.Count, change.Key);
     }
+    DailyPatternChanged();
 }
 
 void TGameForm::TryEnded(TObject* /*sender*/, const TTryEnd& ended)
 {
     // At once, so that a crash later loses no try.
     FStatisticsRecorder.TryEnded(ended.TryNumber, ended.Misses);
+    DailyTryEnded(ended);
 }
 
 void TGameForm::ShowPatternCode()
@@ -51,5 +53,6 @@ void TGameForm::ShowStatistics()
     TStatisticsDialog dialog(this, FStatistics, FPrompter,
                              [this](int32_t count) { FStatisticsRecorder.Reset(count); },
                              FStatisticsRecorder.PlayedBefore());
+    AddDailyPage(dialog);
     dialog.Execute(StatisticsCount());
 }
