@@ -55,6 +55,8 @@ TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& sta
     connect(FUi->ResetButton, &QPushButton::clicked, this, [this] { Reset(); });
     connect(FUi->Pages, &QTabWidget::currentChanged, this,
             [this](int index) { FUi->ResetButton->setEnabled(index == 0); });
+    // The tabs come first in the dialog; the count box keeps the focus it has always had.
+    FUi->CountBox->setFocus();
 }
 
 void TStatisticsDialog::AddPage(QWidget* page, const std::string& title)

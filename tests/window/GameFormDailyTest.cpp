@@ -153,8 +153,12 @@ TEST_F(GameFormDailyTest, StatisticsHaveADailyPageOfTheFile)
         std::string line;
         bool resetOnDaily = true;
         bool resetOnCounts = false;
+        bool countFocused = false;
     } seen;
     WhenModalShown([&seen](QWidget& modal) {
+        // The tabs come first in the dialog, yet the count box keeps the focus it always had.
+        seen.countFocused = modal.focusWidget() != nullptr &&
+                            modal.focusWidget()->objectName() == QStringLiteral("CountBox");
         auto* pages = modal.findChild<QTabWidget*>(QStringLiteral("Pages"));
         auto* page = static_cast<TDailyPage*>(modal.findChild<QWidget*>(QStringLiteral("DailyPage")));
         auto* reset = modal.findChild<QPushButton*>(QStringLiteral("ResetButton"));
@@ -178,6 +182,7 @@ TEST_F(GameFormDailyTest, StatisticsHaveADailyPageOfTheFile)
     EXPECT_EQ(seen.line, "Quillory 2027-01-04 \u00B7 4 rectangles \u00B7 solved at try 1");
     EXPECT_FALSE(seen.resetOnDaily) << "Reset clears a count, which the daily page has not";
     EXPECT_TRUE(seen.resetOnCounts);
+    EXPECT_TRUE(seen.countFocused);
 }
 
 } // namespace
