@@ -29,6 +29,65 @@ Copyright (C) 2026 Die Quillory-Entwickler</translation>
     </message>
 </context>
 <context>
+    <name>DailyPage</name>
+    <message>
+        <source>%1 – Pattern of the Day %2</source>
+        <translation>%1 – Muster des Tages %2</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Tagesmuster</translation>
+    </message>
+    <message>
+        <source>Days played:</source>
+        <translation>Gespielte Tage:</translation>
+    </message>
+    <message>
+        <source>Solved at the first try:</source>
+        <translation>Im ersten Versuch gelöst:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Aktuelle Serie:</translation>
+    </message>
+    <message>
+        <source>Best streak:</source>
+        <translation>Beste Serie:</translation>
+    </message>
+    <message>
+        <source>Solved at the first try</source>
+        <translation>Im ersten Versuch gelöst</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Gespielt</translation>
+    </message>
+    <message>
+        <source>Not played</source>
+        <translation>Nicht gespielt</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · solved at try %3</source>
+        <translation>Quillory %1 · %2 Rechtecke · gelöst im Versuch %3</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · 1 miss</source>
+        <translation>Quillory %1 · %2 Rechtecke · 1 Fehler</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · %3 misses</source>
+        <translation>Quillory %1 · %2 Rechtecke · %3 Fehler</translation>
+    </message>
+    <message>
+        <source>%1: not played</source>
+        <translation>%1: nicht gespielt</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>DISPLAY is not set, so there is no X display to open.</source>
@@ -119,6 +178,10 @@ Copyright (C) 2026 Die Quillory-Entwickler</translation>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Pattern of the &amp;Day</source>
+        <translation>Muster des &amp;Tages</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -351,6 +414,10 @@ Hilfe:
     <message>
         <source>Statistics</source>
         <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>&amp;Patterns of:</source>

@@ -29,6 +29,65 @@ Copyright (C) 2026 Los desarrolladores de Quillory</translation>
     </message>
 </context>
 <context>
+    <name>DailyPage</name>
+    <message>
+        <source>%1 – Pattern of the Day %2</source>
+        <translation>%1 – Patrón del día %2</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Patrón del día</translation>
+    </message>
+    <message>
+        <source>Days played:</source>
+        <translation>Días jugados:</translation>
+    </message>
+    <message>
+        <source>Solved at the first try:</source>
+        <translation>Resueltos al primer intento:</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Racha actual:</translation>
+    </message>
+    <message>
+        <source>Best streak:</source>
+        <translation>Mejor racha:</translation>
+    </message>
+    <message>
+        <source>Solved at the first try</source>
+        <translation>Resuelto al primer intento</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Jugado</translation>
+    </message>
+    <message>
+        <source>Not played</source>
+        <translation>No jugado</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Result</source>
+        <translation>&amp;Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · solved at try %3</source>
+        <translation>Quillory %1 · %2 rectángulos · resuelto en el intento %3</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · 1 miss</source>
+        <translation>Quillory %1 · %2 rectángulos · 1 fallo</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · %3 misses</source>
+        <translation>Quillory %1 · %2 rectángulos · %3 fallos</translation>
+    </message>
+    <message>
+        <source>%1: not played</source>
+        <translation>%1: no jugado</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>DISPLAY is not set, so there is no X display to open.</source>
@@ -119,6 +178,10 @@ Copyright (C) 2026 Los desarrolladores de Quillory</translation>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>Pattern of the &amp;Day</source>
+        <translation>Patrón del &amp;día</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -351,6 +414,10 @@ Ayuda:
     <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Patrones</translation>
     </message>
     <message>
         <source>&amp;Patterns of:</source>

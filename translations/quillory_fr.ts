@@ -29,6 +29,65 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     </message>
 </context>
 <context>
+    <name>DailyPage</name>
+    <message>
+        <source>%1 – Pattern of the Day %2</source>
+        <translation>%1 – Motif du jour %2</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Motif du jour</translation>
+    </message>
+    <message>
+        <source>Days played:</source>
+        <translation>Jours joués :</translation>
+    </message>
+    <message>
+        <source>Solved at the first try:</source>
+        <translation>Résolus au premier essai :</translation>
+    </message>
+    <message>
+        <source>Current streak:</source>
+        <translation>Série en cours :</translation>
+    </message>
+    <message>
+        <source>Best streak:</source>
+        <translation>Meilleure série :</translation>
+    </message>
+    <message>
+        <source>Solved at the first try</source>
+        <translation>Résolu au premier essai</translation>
+    </message>
+    <message>
+        <source>Played</source>
+        <translation>Joué</translation>
+    </message>
+    <message>
+        <source>Not played</source>
+        <translation>Non joué</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Result</source>
+        <translation>&amp;Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · solved at try %3</source>
+        <translation>Quillory %1 · %2 rectangles · résolu à l’essai %3</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · 1 miss</source>
+        <translation>Quillory %1 · %2 rectangles · 1 erreur</translation>
+    </message>
+    <message>
+        <source>Quillory %1 · %2 rectangles · %3 misses</source>
+        <translation>Quillory %1 · %2 rectangles · %3 erreurs</translation>
+    </message>
+    <message>
+        <source>%1: not played</source>
+        <translation>%1 : non joué</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTexts</name>
     <message>
         <source>DISPLAY is not set, so there is no X display to open.</source>
@@ -119,6 +178,10 @@ Copyright (C) 2026 Les développeurs de Quillory</translation>
     <message>
         <source>&amp;New</source>
         <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Pattern of the &amp;Day</source>
+        <translation>Motif du &amp;jour</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
@@ -352,6 +415,10 @@ Aide :
     <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Motifs</translation>
     </message>
     <message>
         <source>&amp;Patterns of:</source>

@@ -52,6 +52,15 @@ TStatisticsDialog::TStatisticsDialog(QWidget* parent, const TGameStatistics& sta
 
     connect(FUi->CountBox, &QComboBox::currentIndexChanged, this, [this] { Show(ShownCount()); });
     connect(FUi->ResetButton, &QPushButton::clicked, this, [this] { Reset(); });
+    connect(FUi->Pages, &QTabWidget::currentChanged, this,
+            [this](int index) { FUi->ResetButton->setEnabled(index == 0); });
+    // The tabs come first in the dialog; the count box keeps the focus it has always had.
+    FUi->CountBox->setFocus();
+}
+
+void TStatisticsDialog::AddPage(QWidget* page, const std::string& title)
+{
+    FUi->Pages->addTab(page, FromUtf8(title));
 }
 
 TStatisticsDialog::~TStatisticsDialog() = default;
@@ -70,10 +79,13 @@ void TStatisticsDialog::Prepare(int32_t count, bool playedBefore)
     FUi->CountBox->setCurrentIndex(index >= 0 ? index : FUi->CountBox->findData(DefaultRectangleCount));
     Show(ShownCount());
     FUi->NoteLabel->setVisible(playedBefore);
-    // Without a focused control the first one takes the focus as the dialog opens.
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
+    FUi->Pages->setCurrentIndex(0);
+    // The tabs come first in the dialog; the count box keeps the focus it has always had.
+    FUi->CountBox->setFocus();
+    // A hidden tab widget defers its own layout and leaves the dialog's to the size hint it
+    // had, so a kept dialog would open at the size of its last showing, the note's line
+    // included or not.
+    FUi->Pages->updateGeometry();
 }
 
 int32_t TStatisticsDialog::ShownCount() const

@@ -18,7 +18,7 @@ class TPrompter;
 // needed, and a line when the pattern on the board does not count. Reset asks first and then
 // clears the count shown. Its controls, from res/statisticsdialog.ui, carry the object names
 // CountBox, PlayedValue, SolvedValue, CurrentStreakValue, BestStreakValue, StatisticsChart,
-// NoteLabel, ResetButton and CloseButton.
+// NoteLabel, ResetButton and CloseButton, the counts on the first tab of Pages.
 //
 // Made once and shown again: each showing starts as a new dialog would, whatever the last one
 // left behind.
@@ -36,6 +36,10 @@ public:
     void Execute(int32_t count, bool playedBefore, TPrompter* prompter);
 
     int32_t ShownCount() const;
+
+    // Adds `page` as a tab after the counts' one, which it then belongs to. Reset only ever
+    // clears a count, so it is offered on the counts' tab alone.
+    void AddPage(QWidget* page, const std::string& title);
 
 private:
     // What a new dialog would show; whatever was chosen, typed or focused before goes.

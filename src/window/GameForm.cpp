@@ -185,6 +185,8 @@ void TGameForm::MenuItemClick(QAction* sender)
     const Ui::GameForm& ui = *FUi;
     if (sender == ui.New_MenuItem || sender == ui.NewP_MenuItem) {
         FGameBox->SetState(gsNewGame);
+    } else if (sender == ui.Daily_MenuItem) {
+        PlayDailyPattern();
     } else if (sender == ui.Retry_MenuItem || sender == ui.RetryP_MenuItem) {
         FGameBox->SetState(gsRetry);
     } else if (sender == ui.Answer_MenuItem || sender == ui.AnswerP_MenuItem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "files/Paths.h"
 #include "game/GameEvents.h"
 #include "game/GameStatistics.h"
+#include "storage/DailyDate.h"
+#include "storage/DailyRecorder.h"
 #include "storage/SettingsFile.h"
 #include "storage/SettingsLocation.h"
 #include "storage/StatisticsRecorder.h"
@@ -24,6 +27,7 @@ class GameForm;
 class QAction;
 class TGameBox;
 class TPatternCodeDialog;
+class TDailyPage;
 class TStatisticsDialog;
 class TZoomControl;
 
@@ -63,6 +67,8 @@ public:
     void PlayGivenCode(const std::string& text);
     // Brings the window, and a question open in it, to the front.
     void BringToFront();
+    // Game > Pattern of the Day: the pattern of FToday's date (GameFormDaily.cpp).
+    void PlayDailyPattern();
     // The one place that says where the statistics file lives: beside the settings file.
     std::string StatisticsFilePath() const;
 
@@ -93,6 +99,12 @@ public:
     TPatternCodeDialog* FPatternCodeDialog = nullptr;
     TStatisticsDialog* FStatisticsDialog = nullptr;
     TPatternCodeDialog& PatternCodeDialog();
+    // The player's local date, asked for when the day's pattern or its page is wanted.
+    std::function<std::chrono::year_month_day()> FToday = LocalToday;
+    // The daily record as the file held it last, and what takes the day's tries there.
+    TDailyRecord FDaily;
+    TDailyRecorder FDailyRecorder{FDaily, TDailyStore(StatisticsFilePath()), &FStatisticsRecorder.Writer()};
+    TDailyPage* FDailyPage = nullptr; // a child of the Statistics dialog
     // The zoom menu and keys; the level lives in the play field.
     std::unique_ptr<TZoomControl> FZoom;
 
@@ -118,6 +130,13 @@ private:
     void ApplyDefaults();
     void OpenHelp();
     int32_t StatisticsCount() const;
+    // The daily side of the play field's pattern and try events, and of the statistics.
+    void DailyPatternChanged();
+    void DailyTryEnded(const TTryEnd& ended);
+    // The Daily page goes into the Statistics dialog once, when that is made, and shows the
+    // record afresh at each showing.
+    void AddDailyPage(TStatisticsDialog& dialog);
+    void ShowDailyPage();
 
     int Ask(const std::string& text, const std::string& caption, TMessageButtons buttons, TMessageIcon icon);
 };

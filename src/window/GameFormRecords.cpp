@@ -22,6 +22,7 @@ void TGameForm::PatternChanged(TObject* /*sender*/, const TPatternChange& change
     } else {
         FStatisticsRecorder.PatternStarted(change.Count, change.Key);
     }
+    DailyPatternChanged();
 }
 
 void TGameForm::TryEnded(TObject* /*sender*/, const TTryEnd& ended)
@@ -29,6 +30,7 @@ void TGameForm::TryEnded(TObject* /*sender*/, const TTryEnd& ended)
     // On its way to the file at once, so that a crash later loses no try; the press that ended
     // it waits for no disk.
     FStatisticsRecorder.TryEnded(ended.TryNumber, ended.Misses);
+    DailyTryEnded(ended);
 }
 
 void TGameForm::closeEvent(QCloseEvent* event)
@@ -70,6 +72,8 @@ void TGameForm::ShowStatistics()
     if (FStatisticsDialog == nullptr) {
         FStatisticsDialog =
             new TStatisticsDialog(this, FStatistics, [this](int32_t count) { FStatisticsRecorder.Reset(count); });
+        AddDailyPage(*FStatisticsDialog);
     }
+    ShowDailyPage();
     FStatisticsDialog->Execute(StatisticsCount(), FStatisticsRecorder.PlayedBefore(), FPrompter);
 }

@@ -47,7 +47,7 @@ TEST_F(GameFormWindowTest, MenusAsTheGameDescribesThem)
     EXPECT_EQ(Form->menuBar()->objectName(), "MainMenu1");
     EXPECT_EQ(Describe(*Form->menuBar()), (Lines{"Game_MenuItem &Game", "Help_MenuItem &Help"}));
     EXPECT_EQ(Describe(*Find<QMenu>("Game_MenuItem")),
-              (Lines{"New_MenuItem &New F2", "Retry_MenuItem &Retry F3", "Answer_MenuItem &Answer Ctrl+A", "N1 -",
+              (Lines{"New_MenuItem &New F2", "Daily_MenuItem Pattern of the &Day Ctrl+D", "Retry_MenuItem &Retry F3", "Answer_MenuItem &Answer Ctrl+A", "N1 -",
                      "Status_MenuItem &Status... F4",
                      "PatternCode_MenuItem Pattern &Code... F6", "Statistics_MenuItem S&tatistics... F5",
                      "Options_MenuItem &Options", "N3 -", "Exit_MenuItem E&xit"}));
