@@ -11,6 +11,7 @@
 
 #include "dialogs/PatternCodeDialog.h"
 #include "dialogs/PatternLink.h"
+#include "dialogs/ShownDialog.h"
 #include "game/GamePatternCode.h"
 #include "support/ModalDriver.h"
 #include "support/QtApp.h"
@@ -21,18 +22,6 @@ namespace {
 std::vector<TRect> SingleAt(int32_t slot)
 {
     return {{16 + 16 * slot, 16 + 12 * slot, 432 - 16 * slot, 328 - 12 * slot}};
-}
-
-template <class T>
-T& Child(QWidget& dialog, const char* name)
-{
-    T* child = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        ADD_FAILURE() << "no " << name;
-        static T* const missing = new T;
-        return *missing;
-    }
-    return *child;
 }
 
 // What the open dialog showed, and what its buttons then left on the clipboard.
@@ -50,15 +39,15 @@ TSeen CopyFrom(const std::function<void(TPatternCodeDialog&)>& execute, const st
     QApplication::clipboard()->setText(QStringLiteral("before"));
     TSeen seen;
     WhenModalShown([&seen, &typed](QWidget& modal) {
-        auto& edit = Child<QLineEdit>(modal, "CodeEdit");
+        auto& edit = ChildOf<QLineEdit>(modal, "CodeEdit");
         seen.box = edit.text().toStdString();
-        seen.reason = Child<QLabel>(modal, "ReasonLabel").text().toStdString();
-        seen.copyEnabled = Child<QPushButton>(modal, "CopyButton").isEnabled();
+        seen.reason = ChildOf<QLabel>(modal, "ReasonLabel").text().toStdString();
+        seen.copyEnabled = ChildOf<QPushButton>(modal, "CopyButton").isEnabled();
         if (!typed.empty()) {
             edit.setText(QString::fromStdString(typed));
         }
-        Child<QPushButton>(modal, "CopyButton").click();
-        Child<QPushButton>(modal, "CloseButton").click();
+        ChildOf<QPushButton>(modal, "CopyButton").click();
+        ChildOf<QPushButton>(modal, "CloseButton").click();
     });
     TPatternCodeDialog dialog;
     execute(dialog);
@@ -126,7 +115,7 @@ TEST(PatternCodeDialogTest, AGivenCodeCanBeMendedAndPlayed)
     TestApplication();
     const std::string good = PatternCode(SingleAt(7));
     WhenModalShown([&good](QWidget& modal) {
-        auto& edit = Child<QLineEdit>(modal, "CodeEdit");
+        auto& edit = ChildOf<QLineEdit>(modal, "CodeEdit");
         edit.setText(QString::fromStdString(good));
         QTest::keyClick(&edit, Qt::Key_Return);
     });
