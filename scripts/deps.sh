@@ -7,7 +7,7 @@ PACKAGES=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   qt6-l10n-tools qt6-translations-l10n
-  libsdl2-dev libxcb1-dev
+  libsdl2-dev libxcb1-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   xvfb xdotool x11-apps x11-utils imagemagick xclip

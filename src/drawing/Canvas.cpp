@@ -200,28 +200,33 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
     });
 }
 
+QFont QtFontOf(const TFont& font)
+{
+    QFont f(QString::fromStdString(font.Name));
+    f.setBold(font.Bold);
+    // Board pixels must be exact colours, text included.
+    f.setStyleStrategy(QFont::NoAntialias);
+    if (font.Height < 0) {
+        f.setPixelSize(-font.Height);
+    } else if (font.Height == 0) {
+        f.setPixelSize(DefaultPixelSize);
+    } else {
+        // A positive height is the whole cell: take the largest em size that fits in it.
+        int size = font.Height;
+        f.setPixelSize(size);
+        while (size > 1 && QFontMetrics(f).height() > font.Height) {
+            f.setPixelSize(--size);
+        }
+    }
+    return f;
+}
+
 const QFont& TCanvas::CurrentFont() const
 {
     if (FQtFontValid && SameFont(FQtFontFor, Font)) {
         return FQtFont;
     }
-    QFont f(QString::fromStdString(Font.Name));
-    f.setBold(Font.Bold);
-    // Board pixels must be exact colours, text included.
-    f.setStyleStrategy(QFont::NoAntialias);
-    if (Font.Height < 0) {
-        f.setPixelSize(-Font.Height);
-    } else if (Font.Height == 0) {
-        f.setPixelSize(DefaultPixelSize);
-    } else {
-        // A positive height is the whole cell: take the largest em size that fits in it.
-        int size = Font.Height;
-        f.setPixelSize(size);
-        while (size > 1 && QFontMetrics(f).height() > Font.Height) {
-            f.setPixelSize(--size);
-        }
-    }
-    FQtFont = f;
+    FQtFont = QtFontOf(Font);
     FQtFontFor = Font;
     FQtFontValid = true;
     return FQtFont;

@@ -33,6 +33,9 @@ struct TFont {
     int Charset = DEFAULT_CHARSET;
 };
 
+// The Qt font a canvas writes `font` in.
+QFont QtFontOf(const TFont& font);
+
 // Draws on a 32-bit image that someone else owns, with the rules the board's pictures were
 // designed for: rectangles exclude their right and bottom edge, nothing is antialiased, and
 // every pixel gets exactly one of the colours in use. A canvas without an image, or

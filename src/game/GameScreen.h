@@ -16,3 +16,6 @@ public:
     TBitmap* FBitmap; // owned
     const TImageList* FImages = nullptr;
 };
+
+// The font of every text on the board, in black.
+TFont BoardFont();

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "desktop/DisplayCheck.h"
+#include "desktop/FontWarmUp.h"
 #include "desktop/NativeWindowWatch.h"
 #include "desktop/PixelRatioPolicy.h"
 #include "dialogs/QtPrompter.h"
@@ -52,6 +53,10 @@ void ShowExceptionBox(const std::string& message)
 
 TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The menu bar is the window's own on every desktop, where the board's layout counts on
+    // it; a desktop's global menu would also be looked for over the session bus before the
+    // window could show.
+    setAttribute(Qt::AA_DontUseNativeMenuBar);
     setApplicationName(QString::fromStdString(TitleText()));
     // Lets desktops that match windows to their entry by name find our icon and entry.
     setDesktopFileName(QStringLiteral("io.github.quillory.Quillory"));
@@ -97,8 +102,9 @@ private:
 // The window and the dialog it asks through, for one run of the game; `code` from the
 // command line is played once the window shows, and later starts' requests as they come.
 void PlayUntilClosed(TGameApplication& app, const TSettingsLocation& settings, TSingleInstance& instance,
-                     const std::optional<std::string>& code)
+                     const std::optional<std::string>& code, TFontWarmUp& fonts)
 {
+    fonts.Prepare(TGameForm::FontsShownFirst());
     TGameForm GameForm(nullptr, ExecutableFolder(), settings);
     TValueDialog ValueDialog(&GameForm);
     TQtPrompter prompter(&GameForm, ValueDialog);
@@ -119,6 +125,7 @@ void PlayUntilClosed(TGameApplication& app, const TSettingsLocation& settings, T
         }
     });
     GameForm.show();
+    fonts.Finish();
     if (code) {
         QTimer::singleShot(0, &GameForm, [&GameForm, given = *code] { GameForm.PlayGivenCode(given); });
     }
@@ -177,6 +184,12 @@ int RunGame(int argc, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : programName, nullptr};
     const TTranslations translations(ChosenLanguage());
+    // Declared first so that it goes last: the font work must end before the application does.
+    std::unique_ptr<TGameApplication> app;
+    TFontWarmUp fonts;
+    if (command == TCommand::Play) {
+        fonts.Start();
+    }
     std::optional<TWindowSystemCheck> windowSystem;
     std::string noWindowSystem;
     {
@@ -190,7 +203,6 @@ int RunGame(int argc, char** argv)
         // For when Qt cannot open the window system after all, with no application object left.
         noWindowSystem = NoWindowSystemText() + "\n";
     }
-    std::unique_ptr<TGameApplication> app;
     UseWholeDevicePixelRatios();
     try {
         app = std::make_unique<TGameApplication>(qtArgc, qtArgv);
@@ -203,7 +215,7 @@ int RunGame(int argc, char** argv)
         if (const std::optional<int> status = MeetRunningGame(instance, code)) {
             return *status;
         }
-        PlayUntilClosed(*app, settings, instance, code);
+        PlayUntilClosed(*app, settings, instance, code, fonts);
     } catch (...) {
         if (app) {
             app->ShowException(std::current_exception());

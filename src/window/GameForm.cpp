@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLayout>
@@ -20,6 +21,7 @@
 #include "dialogs/RectangleCountPrompt.h"
 #include "files/IniFile.h"
 #include "game/GameBox.h"
+#include "game/GameScreen.h"
 #include "game/SpriteSheet.h"
 #include "storage/FileNames.h"
 #include "storage/RectangleCount.h"
@@ -78,6 +80,11 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocatio
     LoadSettings();
     TStatisticsStore(StatisticsFilePath()).Load(FStatistics);
     FGameBox->SetState(gsTitle);
+}
+
+std::vector<QFont> TGameForm::FontsShownFirst()
+{
+    return {QApplication::font("QMenuBar"), QtFontOf(BoardFont())};
 }
 
 TGameForm::~TGameForm()

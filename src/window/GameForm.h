@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QFont>
 #include <QMainWindow>
 
 #include "base/Types.h"
@@ -45,6 +47,9 @@ public:
     TGameForm(QWidget* owner, const std::string& folder, TSettingsLocation settings,
               TPositionAccess positions = CurrentPositionAccess());
     ~TGameForm() override;
+
+    // The fonts a new window shows its first picture in: its menu bar's and the board's.
+    static std::vector<QFont> FontsShownFirst();
 
     void UpdateMenuState(TObject* sender);
     // The play field's pattern and try events, which the statistics follow.
