@@ -136,18 +136,17 @@ void TGameForm::ConnectMenus()
     }
 }
 
-// Resources compiled into a static library must be pulled in by name.
-static void InitIconResources()
-{
-    Q_INIT_RESOURCE(icons);
-}
+// The window's icons are plain text pictures in res/ like the sprites, compiled in as they
+// stand: made from memory they need no image reader, which would load every image-format
+// plugin before the window could show.
+#include "../../res/icon16.xpm"
+#include "../../res/icon32.xpm"
 
 void TGameForm::SetIcon()
 {
-    InitIconResources();
     QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/icons/icon16.xpm")));
-    icon.addPixmap(QPixmap(QStringLiteral(":/icons/icon32.xpm")));
+    icon.addPixmap(QPixmap::fromImage(QImage(icon16)));
+    icon.addPixmap(QPixmap::fromImage(QImage(icon32)));
     setWindowIcon(icon);
 }
 
