@@ -1,74 +1,99 @@
 #include "startup/LaunchServer.h"
 
-#include <chrono>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <cerrno>
+
+#include <QObject>
+#include <QSocketNotifier>
 #include <QTimer>
+
+#include "startup/LaunchConnection.h"
+#include "startup/LocalAddress.h"
+#include "startup/SocketFile.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A start sends its request as soon as it is connected; one that sends nothing for this
-// long is dropped, so that it holds nothing of the game's.
-constexpr auto SilenceLimit = 5s;
-
-void Drop(QLocalSocket& socket)
-{
-    socket.abort();
-    socket.deleteLater();
-}
+// How long accepting rests when the system has no descriptor to spare; the notifier would
+// otherwise report the waiting connection over and over.
+constexpr auto AcceptRest = 100ms;
 
 } // namespace
 
-TLaunchServer::TLaunchServer(const std::string& socketPath) : FServer(std::make_unique<QLocalServer>())
+TLaunchServer::TLaunchServer(const std::string& socketPath, std::chrono::milliseconds silenceLimit)
+    : FSilenceLimit(silenceLimit), FConnections(std::make_unique<QObject>())
 {
-    const QString path = QString::fromStdString(socketPath);
-    QLocalServer::removeServer(path);
-    FServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (FServer->listen(path)) {
-        QObject::connect(FServer.get(), &QLocalServer::newConnection, FServer.get(), [this] { Accept(); });
+    Listen(socketPath);
+    if (Listening()) {
+        FNotifier = std::make_unique<QSocketNotifier>(FListener.Get(), QSocketNotifier::Read);
+        QObject::connect(FNotifier.get(), &QSocketNotifier::activated, FConnections.get(), [this] { Accept(); });
     }
 }
 
-TLaunchServer::~TLaunchServer() = default;
+TLaunchServer::~TLaunchServer()
+{
+    FConnections.reset();
+    FNotifier.reset();
+    FListener.Reset();
+    FFile.reset();
+}
 
 bool TLaunchServer::Listening() const
 {
-    return FServer->isListening();
+    return FListener.Valid();
+}
+
+void TLaunchServer::Listen(const std::string& socketPath)
+{
+    const std::optional<sockaddr_un> address = LocalAddress(socketPath);
+    if (!address || !RemoveDeadSocket(socketPath)) {
+        return;
+    }
+    TFileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!socket.Valid() || ::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0) {
+        return;
+    }
+    auto file = std::make_unique<TSocketFile>(socketPath);
+    // A socket takes its mode only once bound. Until the chmod the umask's mode holds, but
+    // the folder is the player's alone, so nobody else can reach the socket meanwhile; the
+    // umask is the whole process's, and changing it would race with other threads.
+    if (::chmod(socketPath.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket.Get(), SOMAXCONN) != 0) {
+        return;
+    }
+    FFile = std::move(file);
+    FListener = std::move(socket);
 }
 
 void TLaunchServer::Accept()
 {
-    while (QLocalSocket* socket = FServer->nextPendingConnection()) {
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { Read(*socket); });
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(SilenceLimit, socket, [socket] { Drop(*socket); });
-        // Bytes may have come with the connection, before readyRead was connected.
-        Read(*socket);
+    for (;;) {
+        const int handle = ::accept4(FListener.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (handle >= 0) {
+            new TLaunchConnection(TFileDescriptor(handle), FSilenceLimit,
+                                  [this](const TLaunchRequest& request) { Hand(request); }, FConnections.get());
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            return;
+        } else if (errno != EINTR && errno != ECONNABORTED) {
+            PauseAccepting();
+            return;
+        }
     }
 }
 
-void TLaunchServer::Read(QLocalSocket& socket)
+void TLaunchServer::PauseAccepting()
 {
-    if (!socket.canReadLine()) {
-        if (socket.bytesAvailable() > static_cast<qint64>(MaxLaunchLine)) {
-            Drop(socket);
-        }
-        return;
-    }
-    const QByteArray line = socket.readLine(static_cast<qint64>(MaxLaunchLine) + 1);
-    const std::optional<TLaunchRequest> request = DecodeLaunchRequest(line.toStdString());
-    if (!request) {
-        Drop(socket);
-        return;
-    }
-    socket.write(LaunchAnswer.data(), static_cast<qint64>(LaunchAnswer.size()));
-    socket.disconnectFromServer();
-    QTimer::singleShot(0, FServer.get(), [this, taken = *request] {
+    FNotifier->setEnabled(false);
+    QTimer::singleShot(AcceptRest, FConnections.get(), [this] { FNotifier->setEnabled(true); });
+}
+
+void TLaunchServer::Hand(const TLaunchRequest& request)
+{
+    QTimer::singleShot(0, FConnections.get(), [this, request] {
         if (OnRequest) {
-            OnRequest(taken);
+            OnRequest(request);
         }
     });
 }

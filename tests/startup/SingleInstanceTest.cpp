@@ -1,24 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <future>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include <QCoreApplication>
-#include <QLocalSocket>
 #include <QTest>
 
 #include "files/FileLock.h"
 #include "startup/InstancePlace.h"
+#include "startup/LocalPeer.h"
 #include "startup/SingleInstance.h"
 #include "support/QtApp.h"
 #include "support/TempFolder.h"
@@ -74,15 +71,7 @@ protected:
 // What a game killed with SIGKILL leaves: its socket's file, with nobody listening.
 void LeaveDeadSocket(const std::string& path)
 {
-    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(handle, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof(address.sun_path));
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    EXPECT_EQ(::bind(handle, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    EXPECT_EQ(::listen(handle, 1), 0);
-    ::close(handle);
+    ListenAt(path);
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << "the socket's file stays";
 }
@@ -171,15 +160,12 @@ TEST_F(SingleInstanceTest, WhatIsNoRequestIsDropped)
     TSingleInstance game(Place());
     ASSERT_EQ(game.Claim({}, Patience), TStartRole::srPlay);
     Listen(game);
-    for (const QByteArray& bytes : {QByteArray("code AB\n"), QByteArray(8000, 'x')}) {
-        QLocalSocket stranger;
-        stranger.connectToServer(QString::fromStdString(Place().SocketPath));
-        ASSERT_TRUE(stranger.waitForConnected(5000));
-        stranger.write(bytes);
-        stranger.flush();
-        EXPECT_TRUE(QTest::qWaitFor([&stranger] { return stranger.state() == QLocalSocket::UnconnectedState; }))
-            << bytes.left(10).toStdString();
-        EXPECT_EQ(stranger.readAll(), QByteArray()) << "no answer";
+    for (const std::string& bytes : {std::string("code AB\n"), std::string(8000, 'x')}) {
+        const TFileDescriptor stranger = ConnectTo(Place().SocketPath);
+        SendAll(stranger.Get(), bytes);
+        std::string received;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ClosedAfter(stranger.Get(), received); })) << bytes.substr(0, 10);
+        EXPECT_EQ(received, "") << "no answer";
     }
     EXPECT_EQ(StartBeside({std::string("AB")}), TStartRole::srHandedOver);
     EXPECT_TRUE(HandedCount(1));
