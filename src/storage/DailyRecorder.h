@@ -23,7 +23,7 @@ class TJobThread;
 class TDailyRecorder {
 public:
     // The recorder reads nothing here: `view` starts as the caller has it, who reads the file
-    // once for both records (see LoadRecords) and hands the record over with Loaded.
+    // once for both records (see LoadRecordViews) and hands the record over with Loaded.
     TDailyRecorder(TDailyRecord& view, TDailyStore store, TJobThread* writer = nullptr);
     ~TDailyRecorder();
 
