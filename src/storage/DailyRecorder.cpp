@@ -20,7 +20,6 @@ void AddAll(TDailyRecord& record, const std::vector<T>& waiting)
 TDailyRecorder::TDailyRecorder(TDailyRecord& view, TDailyStore store, TJobThread* writer)
     : FView(view), FStore(std::move(store)), FWriter(writer)
 {
-    FStore.Load(FView);
 }
 
 TDailyRecorder::~TDailyRecorder()
@@ -66,12 +65,24 @@ bool TDailyRecorder::TryEnded(int32_t tryNumber, int32_t misses)
 
 void TDailyRecorder::Refresh()
 {
+    if (!StoreWaiting()) {
+        TDailyRecord read;
+        FStore.Load(read);
+        Loaded(std::move(read));
+    }
+}
+
+bool TDailyRecorder::StoreWaiting()
+{
     if (FWriter != nullptr) {
         FWriter->Wait();
     }
-    if (FWaiting.empty() || !Store()) {
-        FStore.Load(FView);
-    }
+    return !FWaiting.empty() && Store();
+}
+
+void TDailyRecorder::Loaded(TDailyRecord read)
+{
+    FView = std::move(read);
 }
 
 bool TDailyRecorder::Store()

@@ -22,7 +22,8 @@ class TJobThread;
 // write comes back; the writer must outlive the recorder.
 class TDailyRecorder {
 public:
-    // `view` starts as the file holds the record.
+    // The recorder reads nothing here: `view` starts as the caller has it, who reads the file
+    // once for both records (see LoadRecordViews) and hands the record over with Loaded.
     TDailyRecorder(TDailyRecord& view, TDailyStore store, TJobThread* writer = nullptr);
     ~TDailyRecorder();
 
@@ -45,6 +46,14 @@ public:
     // Brings the view up to date with the file, storing any results that wait, after the
     // writes under way.
     void Refresh();
+
+    // Refresh in two halves, for a caller that reads the file once for this recorder and
+    // another one. StoreWaiting stores the results that wait, after the writes under way:
+    // whether it wrote, and so the view shows the file as it is now. Without results to store
+    // it opens no file.
+    bool StoreWaiting();
+    // The view takes `read`, the record the caller has just read from this recorder's file.
+    void Loaded(TDailyRecord read);
 
     size_t Waiting() const { return FWaiting.size(); }
 

@@ -48,23 +48,24 @@ bool TStatisticsRecorder::Reset(int32_t count)
 
 void TStatisticsRecorder::Refresh()
 {
-    auto stored = std::make_shared<std::optional<TStored>>();
-    auto loaded = std::make_shared<TGameStatistics>();
-    FWriter.Post(
-        [this, stored, loaded] {
-            *stored = Store({});
-            if (!*stored) {
-                FStore.Load(*loaded);
-            }
-        },
-        [this, stored, loaded] {
-            if (*stored) {
-                Show(**stored);
-            } else {
-                FView = *loaded;
-            }
-        });
+    if (!StoreWaiting()) {
+        TGameStatistics read;
+        FStore.Load(read);
+        Loaded(read);
+    }
+}
+
+bool TStatisticsRecorder::StoreWaiting()
+{
+    bool stored = false;
+    PostStore({}, [&stored](bool done) { stored = done; });
     FWriter.Wait();
+    return stored;
+}
+
+void TStatisticsRecorder::Loaded(const TGameStatistics& read)
+{
+    FView = read;
 }
 
 bool TStatisticsRecorder::WaitForWrites(std::optional<std::chrono::milliseconds> limit)

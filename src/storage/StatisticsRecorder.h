@@ -49,6 +49,14 @@ public:
     // that.
     void Refresh();
 
+    // Refresh in two halves, for a caller that reads the file once for this recorder and
+    // another one. StoreWaiting stores the tries that wait, after the writes under way, and
+    // waits for that: whether it wrote, and so the view shows the file as it is now. Without
+    // tries to store it opens no file.
+    bool StoreWaiting();
+    // The view takes `read`, the figures the caller has just read from this recorder's file.
+    void Loaded(const TGameStatistics& read);
+
     // Waits for the writes under way, `limit` at most; the view then shows what they stored.
     // Whether they were all done.
     bool WaitForWrites(std::optional<std::chrono::milliseconds> limit = std::nullopt);

@@ -24,9 +24,9 @@
 #include "game/GameScreen.h"
 #include "game/SpriteSheet.h"
 #include "storage/FileNames.h"
+#include "storage/RecordViews.h"
 #include "storage/RectangleCount.h"
 #include "storage/SettingsFile.h"
-#include "storage/StatisticsStore.h"
 #include "texts/AppTexts.h"
 #include "texts/StartupTexts.h"
 #include "texts/WindowTexts.h"
@@ -78,7 +78,7 @@ TGameForm::TGameForm(QWidget* owner, const std::string& folder, TSettingsLocatio
     FZoom = std::make_unique<TZoomControl>(*this, *FGameBox, *FUi->Options_MenuItem, FUi->N5,
                                            FPositionAccess == paShown);
     LoadSettings();
-    TStatisticsStore(StatisticsFilePath()).Load(FStatistics);
+    LoadRecordViews(StatisticsFilePath(), FStatisticsRecorder, FDailyRecorder);
     FGameBox->SetState(gsTitle);
 }
 

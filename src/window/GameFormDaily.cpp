@@ -36,9 +36,8 @@ void TGameForm::AddDailyPage(TStatisticsDialog& dialog)
     dialog.AddPage(FDailyPage, DailyPageTitleText());
 }
 
+// ShowStatistics has brought the record up to date with the file, with the statistics.
 void TGameForm::ShowDailyPage()
 {
-    // Other copies of the game may have played the day since this one last looked.
-    FDailyRecorder.Refresh();
     FDailyPage->Show(FDaily, FToday());
 }

@@ -9,6 +9,7 @@
 #include "game/GameBox.h"
 #include "game/GamePatternCode.h"
 #include "storage/FileNames.h"
+#include "storage/RecordViews.h"
 
 std::string TGameForm::StatisticsFilePath() const
 {
@@ -66,9 +67,9 @@ int32_t TGameForm::StatisticsCount() const
 
 void TGameForm::ShowStatistics()
 {
-    // Other copies of the game may have stored tries since this one last did, and this one's
-    // own may still be on their way.
-    FStatisticsRecorder.Refresh();
+    // Other copies of the game may have stored tries and days since this one last did, and
+    // this one's own may still be on their way.
+    RefreshRecordViews(StatisticsFilePath(), FStatisticsRecorder, FDailyRecorder);
     if (FStatisticsDialog == nullptr) {
         FStatisticsDialog =
             new TStatisticsDialog(this, FStatistics, [this](int32_t count) { FStatisticsRecorder.Reset(count); });

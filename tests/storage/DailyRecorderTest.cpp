@@ -8,6 +8,7 @@
 #include "files/FileLock.h"
 #include "storage/DailyDate.h"
 #include "storage/DailyRecorder.h"
+#include "storage/RecordsFile.h"
 #include "process/JobThread.h"
 #include "storage/StatisticsStore.h"
 #include "support/TempFolder.h"
@@ -23,9 +24,10 @@ year_month_day D(const char* text)
     return *ReadDailyDate(text);
 }
 
-// A copy of the game: its view of the record and its recorder, on the fixture's file.
+// A copy of the game: its view of the record, read at its start as the game reads it, and its
+// recorder, on the fixture's file.
 struct TCopy {
-    explicit TCopy(const std::string& path) : Recorder(View, TDailyStore(path, 30ms)) {}
+    explicit TCopy(const std::string& path) : View(LoadRecords(path).Daily), Recorder(View, TDailyStore(path, 30ms)) {}
     // Puts the day's pattern of `date` on the board, as the window does.
     void PlayDay(const char* date)
     {
