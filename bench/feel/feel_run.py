@@ -72,9 +72,13 @@ class Run:
         mapped, ms to first frame, shared objects open when mapped, window)."""
         def shown():
             self.alive()
-            windows = desktop.windows(title)
+            # The log first: asking the X server through xdotool starts a process, which would
+            # compete for the processors with the start being timed.
             log = self.log.read()
-            return windows and log.maps and log.exec_time is not None and log.loaded_time is not None and windows[0]
+            if not (log.maps and log.exec_time is not None and log.loaded_time is not None):
+                return False
+            windows = desktop.windows(title)
+            return windows and windows[0]
 
         window = wait_for(shown, WINDOW_TIMEOUT, "the window '%s' did not show" % title)
         mapped, objects = self.log.maps[0]
