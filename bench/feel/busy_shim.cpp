@@ -3,7 +3,9 @@
 // player feels is measured on the real program without changing it.
 //
 // Lines appended to the file named by QUILLORY_FEEL_LOG, times in CLOCK_MONOTONIC ns:
-//   S <start> <end> <images put> <pixels put> <file syncs>   one busy stretch of the main thread
+//   S <start> <end> <images put> <pixels put> <file syncs> <cpu>
+//                                                             one busy stretch of the main thread,
+//                                                             with the processor time it used
 //   L <time>                                                  the libraries loaded, before their initialisers
 //   M <time> <shared objects>                                 a window mapped, objects open then
 //   I <time> <kind>                                           a key (2) or button (4) press arrived
@@ -55,6 +57,7 @@ int LogFd = -1;
 pid_t MainThread;
 // Touched on the main thread only.
 uint64_t StretchStart;
+uint64_t StretchCpuStart;
 unsigned ImagesPut;
 uint64_t PixelsPut;
 unsigned FileSyncs;
@@ -64,6 +67,15 @@ uint64_t Now()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
+    return uint64_t(ts.tv_sec) * 1000000000u + uint64_t(ts.tv_nsec);
+}
+
+// The calling thread's processor time: a stretch longer than it waited for a processor (or
+// for the X server), which the game does not spend.
+uint64_t ThreadCpu()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return uint64_t(ts.tv_sec) * 1000000000u + uint64_t(ts.tv_nsec);
 }
 
@@ -92,6 +104,7 @@ __attribute__((constructor)) void Start()
     }
     // Start-up up to the first wait counts as one stretch.
     StretchStart = Now();
+    StretchCpuStart = ThreadCpu();
     char line[64];
     LogLine(line, snprintf(line, sizeof line, "L %llu\n", static_cast<unsigned long long>(StretchStart)));
 }
@@ -151,10 +164,12 @@ bool WaitBegins(void* caller)
         return false;
     }
     const uint64_t end = Now();
-    char line[128];
-    LogLine(line, snprintf(line, sizeof line, "S %llu %llu %u %llu %u\n", static_cast<unsigned long long>(StretchStart),
-                           static_cast<unsigned long long>(end), ImagesPut,
-                           static_cast<unsigned long long>(PixelsPut), FileSyncs));
+    const uint64_t cpu = ThreadCpu() - StretchCpuStart;
+    char line[160];
+    LogLine(line, snprintf(line, sizeof line, "S %llu %llu %u %llu %u %llu\n",
+                           static_cast<unsigned long long>(StretchStart), static_cast<unsigned long long>(end),
+                           ImagesPut, static_cast<unsigned long long>(PixelsPut), FileSyncs,
+                           static_cast<unsigned long long>(cpu)));
     ImagesPut = 0;
     PixelsPut = 0;
     FileSyncs = 0;
@@ -167,6 +182,7 @@ void WaitEnds(bool began)
     if (began) {
         InLoopWait = false;
         StretchStart = Now();
+        StretchCpuStart = ThreadCpu();
     }
 }
 

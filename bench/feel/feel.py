@@ -10,7 +10,9 @@ each on the title screen, plays one try to its end, and moves the marker over th
 every zoom from 1x to 4x; each start of the game is followed by one of a bare Qt window of the
 same size. For every kind of event it prints how often it was seen, and the median and the
 longest of its figure: the longest busy stretch of the main thread from the input up to its
-frame on the screen (for a painting tick, the tick's own stretch).
+frame on the screen (for a painting tick, the tick's own stretch), and the most processor
+time such a stretch used; where the two differ, the main thread waited for a processor or
+for the X server.
 
 Exit status 0 with a report, 1 when the game did not do what was asked, 77 when no X server
 or no xdotool can run here.
@@ -137,6 +139,7 @@ class Session:
 
     def record(self, kind, stretches):
         self.results.event(kind, max(s.ms for s in stretches), sum(s.pixels for s in stretches),
+                           max(s.cpu_ms for s in stretches),
                            sum(s.syncs for s in stretches))
 
     # Dialogs on the title screen, where the board does not paint by itself.
@@ -233,7 +236,7 @@ class Session:
             if not ticks:
                 raise Fault("no tick painted at zoom %d" % zoom)
             for tick in ticks:
-                self.results.event("painting tick %dx" % zoom, tick.ms, tick.pixels, tick.syncs)
+                self.results.event("painting tick %dx" % zoom, tick.ms, tick.pixels, tick.cpu_ms, tick.syncs)
 
     @staticmethod
     def empty_spots(board):

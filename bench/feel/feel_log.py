@@ -2,13 +2,19 @@
 
 
 class Stretch:
-    def __init__(self, start, end, images, pixels, syncs):
+    def __init__(self, start, end, images, pixels, syncs, cpu):
         self.start, self.end = start, end
         self.images, self.pixels, self.syncs = images, pixels, syncs
+        self.cpu = cpu
 
     @property
     def ms(self):
         return (self.end - self.start) / 1e6
+
+    @property
+    def cpu_ms(self):
+        """The main thread's processor time in the stretch; the rest it waited."""
+        return self.cpu / 1e6
 
 
 class Log:

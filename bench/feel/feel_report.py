@@ -13,8 +13,8 @@ class Results:
         self.starts = collections.OrderedDict()
         self.wakeups = collections.OrderedDict()
 
-    def event(self, kind, ms, pixels=0, syncs=0):
-        self.events.setdefault(kind, []).append((ms, pixels, syncs))
+    def event(self, kind, ms, pixels, cpu_ms, syncs=0):
+        self.events.setdefault(kind, []).append((ms, pixels, syncs, cpu_ms))
 
     def start(self, program, loaded_ms, mapped_ms, frame_ms, objects):
         self.starts.setdefault(program, []).append((loaded_ms, mapped_ms, frame_ms, objects))
@@ -30,7 +30,8 @@ class Results:
             "context": context,
             "events": {kind: dict(summary([v[0] for v in values]),
                                   pixels=statistics.median([v[1] for v in values]),
-                                  syncs=sum(v[2] for v in values))
+                                  syncs=sum(v[2] for v in values),
+                                  cpu_max=max(v[3] for v in values))
                        for kind, values in self.events.items()},
             "starts": {program: {"loaded": summary([v[0] for v in values]),
                                  "mapped": summary([v[1] for v in values]),
@@ -53,10 +54,11 @@ def print_report(report, out=sys.stdout):
 
 
 def _print_events(events, out):
-    print("%-30s %5s %9s %9s %9s %6s" % ("event", "count", "median ms", "max ms", "Mpx put", "syncs"), file=out)
+    print("%-30s %5s %9s %9s %9s %9s %6s" % ("event", "count", "median ms", "max ms", "max CPU", "Mpx put",
+                                             "syncs"), file=out)
     for kind, e in events.items():
-        print("%-30s %5d %9.2f %9.2f %9.3f %6d" % (kind, e["count"], e["median"], e["max"], e["pixels"] / 1e6,
-                                                   e["syncs"]), file=out)
+        print("%-30s %5d %9.2f %9.2f %9.2f %9.3f %6d" % (kind, e["count"], e["median"], e["max"], e["cpu_max"],
+                                                         e["pixels"] / 1e6, e["syncs"]), file=out)
 
 
 def _print_starts(starts, out):
