@@ -14,6 +14,7 @@
 #include "storage/StatisticsRecorder.h"
 #include "storage/StatisticsStore.h"
 #include "support/FileWatch.h"
+#include "support/StoredRecords.h"
 #include "support/QtApp.h"
 #include "support/TempFolder.h"
 #include "support/Watchdog.h"
@@ -32,18 +33,8 @@ protected:
     RecordViewsTest() { TestApplication(); }
 
     std::string Path() const { return Folder.PathOf("Statistics.ini"); }
-    TGameStatistics StoredStatistics() const
-    {
-        TGameStatistics statistics;
-        TStatisticsStore(Path()).Load(statistics);
-        return statistics;
-    }
-    TDailyRecord StoredDaily() const
-    {
-        TDailyRecord record;
-        TDailyStore(Path()).Load(record);
-        return record;
-    }
+    TGameStatistics StoredStatistics() const { return ::StoredStatistics(Path()); }
+    TDailyRecord StoredDaily() const { return ::StoredDaily(Path()); }
 
     TTempFolder Folder;
     TWatchdog Watchdog{"a record views test"};

@@ -12,6 +12,7 @@
 #include "storage/DailyStore.h"
 #include "storage/StatisticsStore.h"
 #include "support/FileWatch.h"
+#include "support/StoredRecords.h"
 #include "support/GameFormFixture.h"
 #include "support/ModalDriver.h"
 #include "support/Watchdog.h"
@@ -33,18 +34,8 @@ protected:
         Open();
         Form->FToday = [] { return D("2027-01-04"); };
     }
-    TGameStatistics StoredStatistics() const
-    {
-        TGameStatistics statistics;
-        TStatisticsStore(Path()).Load(statistics);
-        return statistics;
-    }
-    TDailyRecord StoredDaily() const
-    {
-        TDailyRecord record;
-        TDailyStore(Path()).Load(record);
-        return record;
-    }
+    TGameStatistics StoredStatistics() const { return ::StoredStatistics(Path()); }
+    TDailyRecord StoredDaily() const { return ::StoredDaily(Path()); }
     // Another copy of the game stores a day and figures of its own.
     void AnotherCopyPlays() const
     {
