@@ -7,12 +7,11 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <string_view>
 
+#include "FuzzCheck.h"
 #include "files/IniFile.h"
 #include "storage/DailyRecord.h"
 #include "storage/DailyStore.h"
@@ -23,18 +22,7 @@ using namespace std::chrono;
 
 [[noreturn]] void Mismatch(const char* what)
 {
-    std::fprintf(stderr, "daily round trip broken: %s\n", what);
-    std::abort();
-}
-
-// FNV-1a: the try is a function of the input, so that a crash replays from its file alone.
-uint64_t Digest(std::string_view text)
-{
-    uint64_t digest = 14695981039346656037u;
-    for (const char c : text) {
-        digest = (digest ^ static_cast<uint8_t>(c)) * 1099511628211u;
-    }
-    return digest;
+    FuzzMismatch("daily", what);
 }
 
 void CheckBounds(const TDailyRecord& record)
@@ -77,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TDailyRecord record = ReadDaily(ini);
     CheckBounds(record);
 
-    const uint64_t digest = Digest(text);
+    const uint64_t digest = FuzzDigest(text);
     const year_month_day date = DayFrom(record, digest);
     const bool refused = record.Find(date) != nullptr || !TDailyRecord::CanHold(date);
     const TDailyResult result{1 + static_cast<int32_t>(digest % 3), static_cast<int32_t>((digest >> 4) % 4)};

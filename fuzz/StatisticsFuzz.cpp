@@ -6,12 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
+#include "FuzzCheck.h"
 #include "files/IniFile.h"
 #include "game/GameStatistics.h"
 #include "storage/StatisticsStore.h"
@@ -20,18 +19,7 @@ namespace {
 
 [[noreturn]] void Mismatch(const char* what)
 {
-    std::fprintf(stderr, "statistics round trip broken: %s\n", what);
-    std::abort();
-}
-
-// FNV-1a: the try is a function of the input, so that a crash replays from its file alone.
-uint64_t Digest(std::string_view text)
-{
-    uint64_t digest = 14695981039346656037u;
-    for (const char c : text) {
-        digest = (digest ^ static_cast<uint8_t>(c)) * 1099511628211u;
-    }
-    return digest;
+    FuzzMismatch("statistics", what);
 }
 
 // A try of some count, now and then one outside 1..12; of a new pattern or, when the count
@@ -88,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckBounds(statistics);
 
     TPatternProgress progress;
-    const TEndedTry ended = TryFrom(statistics, Digest(text), progress);
+    const TEndedTry ended = TryFrom(statistics, FuzzDigest(text), progress);
     statistics.TryEnded(ended, progress);
     CheckBounds(statistics);
 
