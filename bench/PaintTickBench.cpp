@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "game/GameBox.h"
 #include "game/SpriteSheet.h"
+#include "support/OwnSpot.h"
 
 namespace {
 
@@ -121,15 +122,7 @@ public:
     TPoint DueSpot() const
     {
         const TGamePattern& pattern = *FBox.FPattern;
-        const int32_t due = pattern.ExpectedIndex();
-        for (int32_t y = 0; y < BoardHeight; ++y) {
-            for (int32_t x = 0; x < BoardWidth; ++x) {
-                if (pattern.IndexAt(x, y) == due && pattern.CoverCount(x, y) == 1) {
-                    return {x, y};
-                }
-            }
-        }
-        return {BoardCenterX, BoardCenterY};
+        return OwnSpot(pattern, pattern.ExpectedIndex(), {BoardCenterX, BoardCenterY});
     }
 
     Box FBox;

@@ -10,6 +10,7 @@
 
 #include "GameBoxFixture.h"
 #include "game/FrameChanges.h"
+#include "support/OwnSpot.h"
 
 namespace {
 
@@ -122,18 +123,7 @@ protected:
         FBox->Tick(FBox->FTimer.get());
     }
 
-    TPoint OwnSpotOf(int32_t index) const
-    {
-        const TGamePattern& pattern = *FBox->FPattern;
-        for (int32_t y = 0; y < BoardHeight; ++y) {
-            for (int32_t x = 0; x < BoardWidth; ++x) {
-                if (pattern.IndexAt(x, y) == index && pattern.CoverCount(x, y) == 1) {
-                    return {x, y};
-                }
-            }
-        }
-        return {BoardCenterX, BoardCenterY};
-    }
+    TPoint OwnSpotOf(int32_t index) const { return OwnSpot(*FBox->FPattern, index, {BoardCenterX, BoardCenterY}); }
 
     // One thing a player, the window or the timer does, drawn from `random`, then the tick.
     void Step(std::mt19937& random)

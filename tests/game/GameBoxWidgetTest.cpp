@@ -10,6 +10,7 @@
 
 #include "GameBoxFixture.h"
 #include "support/TestPictures.h"
+#include "support/OwnSpot.h"
 #include "support/Watchdog.h"
 
 namespace {
@@ -17,19 +18,6 @@ namespace {
 QPoint At(const TPoint& p)
 {
     return {p.x, p.y};
-}
-
-// A spot that only rectangle index of the remaining ones covers, or (-1, -1).
-TPoint OwnSpot(const TGamePattern& pattern, int32_t index)
-{
-    for (int32_t y = 0; y < BoardHeight; ++y) {
-        for (int32_t x = 0; x < BoardWidth; ++x) {
-            if (pattern.IndexAt(x, y) == index && pattern.CoverCount(x, y) == 1) {
-                return {x, y};
-            }
-        }
-    }
-    return {-1, -1};
 }
 
 // The box on screen, as a player sees it.
