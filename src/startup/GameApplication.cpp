@@ -58,7 +58,7 @@ TGameApplication::TGameApplication(int& argc, char** argv) : QApplication(argc, 
     // it; a desktop's global menu would also be looked for over the session bus before the
     // window could show.
     setAttribute(Qt::AA_DontUseNativeMenuBar);
-    setStyle(new TGameStyle(style()->name()));
+    setStyle(new TGameStyle);
     setApplicationName(QString::fromStdString(TitleText()));
     // Lets desktops that match windows to their entry by name find our icon and entry.
     setDesktopFileName(QStringLiteral("io.github.quillory.Quillory"));

@@ -9,8 +9,10 @@
 // always fits.
 class TGameStyle : public QProxyStyle {
 public:
-    // `key` names the style to show the game in, as QStyleFactory knows it.
-    explicit TGameStyle(const QString& key);
+    // `key` names the style to show the game in, as QStyleFactory knows it; without one, the
+    // style is the one the application would have chosen (an override, else the desktop's),
+    // made only when first needed.
+    explicit TGameStyle(const QString& key = {});
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;

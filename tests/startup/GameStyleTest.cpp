@@ -75,7 +75,7 @@ TEST(GameStyleTest, AMenuBarLoadsNoImagePlugin)
 {
     TestApplication();
     ASSERT_FALSE(ImageFormatPluginLoaded()) << "loaded before the menu bar: this case shows nothing";
-    QApplication::setStyle(new TGameStyle(QApplication::style()->name()));
+    QApplication::setStyle(new TGameStyle);
     QMenuBar bar;
     bar.addMenu(QStringLiteral("&Game"));
     bar.adjustSize();
